@@ -1,0 +1,35 @@
+// What every screen and playback asks of the host's own screens: sounds, voices, toasts, the wait
+// box and the back key.
+#pragma once
+
+#include "host/types.h"
+
+namespace sortie {
+
+// The player's switches.
+bool SoundIsOn();
+bool MusicIsOn();
+bool VoiceIsOn();
+
+// A one-shot sound, if "Sound" is on now.
+void PlaySound(Millis time, Text sound);
+// Leaves the test of the switch to the host. A looped sound is stopped by its key.
+void RequestSound(Millis time, Text sound, bool loop = false, Text key = "");
+void StopSound(Millis time, Text key);
+// A line of the kind `line` from the model's dialogue; `figure` moves its lips.
+void RequestVoice(Millis time, Model speaker, Tag line, Text figure = "");
+
+void ShowToast(Text text, Millis time = 0);
+// `type` is "Connect" or "Load".
+void ShowWaitBox(Text type, Millis time = 0);
+void HideWaitBox(Millis time = 0);
+
+// Makes the back key press this control until it is popped.
+void PushBackButton(Text control, Millis time = 0);
+void PopBackButton(Millis time = 0);
+
+// The build's value for a key, "" when it has none, and whether that value is "ON".
+std::string PackageValue(Text key);
+bool PackageSwitch(Text key);
+
+}  // namespace sortie
