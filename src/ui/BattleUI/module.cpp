@@ -1,11 +1,72 @@
 #include "base/module.h"
 
+#include "protocol/mouse_events.h"
+#include "protocol/ui_messages.h"
+
 namespace sortie::battle_ui {
+namespace {
+
+constexpr Registration kRegistrations[] = {
+    // PENDING {102, 122, UiMessage(UI_SETTLEMENT_RESULT), dormant::ShowResultPage},
+    // PENDING {145, 155, UiMessage(UI_SETTLEMENT_RESULT), ShowResultPage},
+    // PENDING {96, 105, UiMessage(UI_SETTLEMENT_GRADE), dormant::StampGrade},
+    // PENDING {144, 154, UiMessage(UI_SETTLEMENT_GRADE), StampGrade},
+    // PENDING {143, 153, UiMessage(UI_SETTLEMENT_AWARDS), dormant::ShowAwardsPage},
+    // PENDING {148, 158, UiMessage(UI_SETTLEMENT_AWARDS), ShowAwardsPage},
+
+    // PENDING {118, 128, UiMessage(UI_BATTLE_AWARDS_READY), ExchangeCostumeItems},
+    // PENDING {85, 91, Mouse(MOUSE_SETTLEMENT_REPLAY), ReplayBattle},
+    // PENDING {141, 151, Mouse(MOUSE_SETTLEMENT_CONTINUE), dormant::ContinueAfterBattle},
+    // PENDING {146, 168, UiMessage(UI_SETTLEMENT_CONTINUE), ContinueAfterBattle},
+    // PENDING {146, 156, Mouse(MOUSE_SETTLEMENT_CONTINUE), ContinueAfterBattle},
+    // PENDING {136, 146, UiMessage(UI_BATTLE_OVER), dormant::DispatchBattleOver},
+    // PENDING {140, 150, UiMessage(UI_BATTLE_OVER), DispatchBattleOver},
+    // PENDING {114, 124, Mouse(MOUSE_PVPREP_SETTLEMENT_BACK), LeaveRecordReplay},
+    // PENDING {147, 157, Mouse(MOUSE_MONTECARLO_BACK), ReturnToMonteCarlo},
+    // PENDING {115, 125, Mouse(MOUSE_SETTLEMENT_CARD_DETAIL), OpenCardDetail},
+    {116, 126, Mouse(MOUSE_NO_ACTION), DoNothing},
+    // PENDING {126, 136, Mouse(MOUSE_PVP_SETTLEMENT_EXIT), LeaveRankedSettlement},
+
+    // PENDING {157, 169, UiMessage(UI_QUICK_SETTLEMENT), ShowQuickSettlement},
+    // PENDING {135, 145, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowFirstQuickSettlement},
+    // PENDING {149, 159, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowSecondQuickSettlement},
+
+    // PENDING {156, 167, Mouse(MOUSE_SETTLEMENT_ATTACK_AGAIN), AttackAgain},
+    // PENDING {150, 160, Mouse(MOUSE_SETTLEMENT_CHAPTER_EXIT), LeaveDummyBattle},
+    // PENDING {77, 80, GlobelParamInit(), InitTactics},
+    // PENDING {87, 94, Mouse(MOUSE_BATTLE_BASE_PRESS), ShowBackFaces},
+    // PENDING {88, 95, Mouse(MOUSE_BATTLE_BASE_RELEASE), ShowFrontFaces},
+    // PENDING {110, 119, Mouse(MOUSE_BATTLE_SKIP), SkipBattle},
+    // PENDING {128, 138, Mouse(MOUSE_ROLE_STATUS_CLOSE), CloseStatusPopup},
+    // PENDING {129, 139, Mouse(MOUSE_ROLE_STATUS_OPEN), OpenStatusPopup},
+    // PENDING {108, 117, Mouse(MOUSE_SETTLEMENT_COMBAT_DATA), OpenCombatData},
+    // PENDING {104, 113, Mouse(MOUSE_COMBAT_DATA_BACK), LeaveCombatData},
+    // PENDING {105, 114, Mouse(MOUSE_COMBAT_DATA_TAB), SelectCombatDataView},
+    // PENDING {106, 115, Mouse(MOUSE_COMBAT_DATA_ROW), ShowUnitDetail},
+    // PENDING {107, 116, Mouse(MOUSE_COMBAT_DATA_DETAIL_CLOSE), HideUnitDetail},
+    // PENDING {152, 162, Mouse(MOUSE_XMAS_GIFT_PLANE), ShootGiftPlane},
+    // PENDING {153, 163, Mouse(MOUSE_XMAS_GIFT_RICOCHET), ShootBouncingGift},
+    // PENDING {154, 164, Mouse(MOUSE_XMAS_GIFT_FALLING), ShootFallingGift},
+    // PENDING {155, 165, Mouse(MOUSE_GIFT_PICKED), ShowPickedGift},
+    // PENDING {155, 166, UiMessage(UI_GIFT_PICKED), ShowPickedGift},
+    // PENDING {151, 161, UiMessage(UI_BUILD_BATTLE_FRAME), BuildBattleFrame},
+    // PENDING {98, 107, UiMessage(UI_BATTLE_AWARDS_READY), AwaitBattle},
+    // PENDING {86, 92, UiMessage(UI_BATTLE_END_PREPARED), StartPlayback},
+    // PENDING {142, 152, On<TriggerRegisterEvLoadingEndEvent>(105), dormant::StartPlayback},
+    // PENDING {112, 121, UiMessage(UI_BEFORE_BATTLE), SnapshotFormation},
+    // PENDING {119, 129, GlobelParamInit(), dormant::InitBattleGlobals},
+    // PENDING {133, 143, GlobelParamInit(), InitBattleGlobals},
+};
+constexpr int kTriggersOff[] = {142, 119, 102, 96, 143, 141, 136, 135, 149};
+
+}  // namespace
 
 extern const Module kModule{
     .name = "ui/BattleUI",
     .identity = "ca3829d9-0c67-4696-b99c-3dc8788c6c3a",
     .edition = Edition::kStandard,
+    .registrations = kRegistrations,
+    .triggers_off = kTriggersOff,
 };
 
 }  // namespace sortie::battle_ui
