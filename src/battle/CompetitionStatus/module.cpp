@@ -1,11 +1,56 @@
 #include "base/module.h"
 
+#include "protocol/effects.h"
+#include "protocol/fx_messages.h"
+
 namespace sortie::competition_status {
+namespace {
+
+constexpr Registration kRegistrations[] = {
+    // trigger, event, occasion, actions
+    {1, 1, FxMessage(FX_STATUS_ADDED), DoNothing},
+    // PENDING {2, 2, FxMessage(FX_STATUS_REMOVED), ...},
+    // PENDING {3, 3, FxMessage(FX_RECON_FAILED_SHOW), ...},
+    // PENDING {4, 4, FxMessage(FX_RECON_FAILED_HIDE), ...},
+    // PENDING {9, 9, FxMessage(FX_STATUS_GAINED_POPUP), ...},
+    // PENDING {5, 5, FxMessage(FX_STATUS_GAINED_POPUP), ...},
+    // PENDING {7, 7, FxMessage(FX_STATUS_LOST_POPUP), ...},
+    // PENDING {6, 6, FxMessage(FX_STATUS_ROWS_REBUILD), ...},
+    // PENDING {8, 8, FxMessage(FX_STATUS_ICON_REMOVE), ...},
+
+    // PENDING {10, 10, EffectPlaying(EFFECT_SHOT_LASER), ...},
+    // PENDING {11, 11, EffectPlaying(EFFECT_IMPACT_LASER), ...},
+
+    // PENDING {12, 12, FxMessage(FX_PARATROOP_DROP_SCENE), ...},
+    // PENDING {13, 13, EffectPlaying(EFFECT_STRIKE_PARATROOP), ...},
+    // PENDING {14, 14, EffectPlaying(EFFECT_STRIKE_MISSILE_RAID), ...},
+    // PENDING {29, 32, FxMessage(FX_MISSILE_HITS), ...},
+    // PENDING {17, 19, FxMessage(FX_MISSILE_LAUNCH_CUTIN), ...},
+    // PENDING {20, 22, FxMessage(FX_SUPPORT_CALL_BANNER_OLD), ...},
+    // PENDING {20, 23, FxMessage(FX_DIALOGUE_BUBBLE), ...},
+    // PENDING {18, 20, EffectPlaying(EFFECT_STRIKE_ARTILLERY), ...},
+    // PENDING {21, 24, FxMessage(FX_ARTILLERY_HITS), ...},
+    // PENDING {19, 21, FxMessage(FX_ARTILLERY_RADIO_CALL), ...},
+    // PENDING {23, 26, EffectPlaying(EFFECT_STRIKE_BOMBER), ...},
+    // PENDING {30, 35, FxMessage(FX_SUPPORT_CALL_BANNER), ...},
+    // PENDING {26, 34, FxMessage(FX_BOMB_HITS), ...},
+    // PENDING {25, 28, FxMessage(FX_BOMBER_CUTIN), ...},
+
+    // PENDING {27, 30, FxMessage(FX_MO_VARIANT_CUTIN), ...},
+    // PENDING {28, 31, EffectPlaying(EFFECT_MO_CUTIN_VARIANT), ...},
+};
+constexpr int kTriggersOff[] = {9, 20};
+constexpr int kRegistrationsOff[] = {23};
+
+}  // namespace
 
 extern const Module kModule{
     .name = "CompetitionStatus",
     .identity = "685a756f-481f-454f-aef9-7ab2800d7510",
     .edition = Edition::kStatus,
+    .registrations = kRegistrations,
+    .triggers_off = kTriggersOff,
+    .registrations_off = kRegistrationsOff,
 };
 
 }  // namespace sortie::competition_status
