@@ -637,7 +637,6 @@ inline constexpr Text TempRole{"TempRole"};
 inline constexpr Text TempX{"TempX"};
 inline constexpr Text TempY{"TempY"};
 inline constexpr Text Test{"Test"};
-inline constexpr Text Text{"Text"};
 inline constexpr Text TextLabel{"TextLabel"};
 inline constexpr Text TextLabelArray{"TextLabelArray"};
 inline constexpr Text Text_Title{"Text_Title"};
@@ -918,5 +917,8 @@ inline constexpr Text weight_lock_ratio_slots{"weight_lock_ratio_slots"};
 inline constexpr Text x1{"x1"};
 inline constexpr Text yes{"yes"};
 inline constexpr Text zhenchajiaoliang{"zhenchajiaoliang"};
+
+// Last, because it hides the type of the same name.
+inline constexpr host::Text Text{"Text"};
 
 }  // namespace sortie::data
