@@ -1,10 +1,10 @@
 #include "battle/close_up.h"
 
-#include "base/text.h"
+#include "battle/unit_base.h"
 
 namespace sortie::battle {
 
-CloseUp::CloseUp(Unit unit) : CloseUp(unit, "TankBattleUI_ImageBase") {}
+CloseUp::CloseUp(Unit unit) : CloseUp(unit, kImageBase) {}
 
 CloseUp::CloseUp(Unit unit, Text form)
     : base(Concat(form, "_Base_", unit)),
@@ -19,7 +19,7 @@ std::string TargetHead(Unit unit, Text panel) { return Concat(panel, "_", unit);
 std::string ImageStateKey(Unit unit) { return Concat("ROLE_IMAGE_STATE_", unit); }
 
 CutInFigure::CutInFigure(Id number)
-    : mask(Concat("TankBattleUI_PlayBase_MeiMask", number)),
+    : mask(Concat(kPlayBase, "_MeiMask", number)),
       holder(mask + "_MeiBase"),
       figure(holder + "_Mei") {}
 

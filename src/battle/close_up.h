@@ -25,9 +25,8 @@ struct CloseUp {
 inline constexpr Text kTargetPanel = "TankBattleUI_ImageBase_AOE_Base";
 std::string TargetHead(Unit unit, Text panel = kTargetPanel);
 
-// The gun with which a target's footmen resist infantry, and the key of its looped sound.
+// The gun with which a target's footmen resist infantry.
 inline constexpr Text kMachineGun = "TankBattleUI_ImageBase_MachineGun";
-inline constexpr Text kMachineGunSound = "SOUND_MACHINEGUN";
 
 // The host's caption, which leaves with any close-up.
 inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
