@@ -1,0 +1,37 @@
+#include "kit/chapter_modes.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "host/production.h"
+#include "protocol/globals.h"
+
+namespace sortie {
+
+std::string ModeCodeOfLevel(Level level) { return GetChapterModeCode(GetLevelToChapter(level)); }
+
+std::string ModeWord(Text mode_code, Id position) {
+  return getValue(StringToken(mode_code, "_"), position);
+}
+
+bool IsMonteCarloMode(Text mode_code) {
+  return mode_code == "CEREMONY_CARD" || mode_code == "CEREMONY_CARD2";
+}
+
+bool IsSeniorBattle() {
+  return global::BATTLE_ATTACK_TYPE.String() == "PVE" &&
+         ModeWord(ModeCodeOfLevel(global::CURRENT_PASSID.Int()), 2) == "SENIOR";
+}
+
+IdList LevelsOfMode(Text mode_code) {
+  for (const Chapter chapter : GetChapterNum()) {
+    if (GetChapterModeCode(chapter) == mode_code) return GetChapterLevel(chapter);
+  }
+  return {};
+}
+
+bool LevelCooldownRuns() {
+  constexpr Tag kLevelCooldowns = 11;
+  return !GetCooldownFromTag(kLevelCooldowns, true).empty();
+}
+
+}  // namespace sortie

@@ -1,0 +1,22 @@
+// What a chapter's mode code says about it.
+#pragma once
+
+#include "host/chapters.h"
+
+namespace sortie {
+
+// The mode code of the chapter that holds the level.
+std::string ModeCodeOfLevel(Level level);
+// One of its "_"-separated words, counted from 1; "" when the code has fewer.
+std::string ModeWord(Text mode_code, Id position);
+bool IsMonteCarloMode(Text mode_code);
+// Whether the current battle is a stage battle in a SENIOR chapter.
+bool IsSeniorBattle();
+
+// The levels of the first chapter with exactly this mode code.
+IdList LevelsOfMode(Text mode_code);
+inline IdList StoryLevels() { return LevelsOfMode("HIDDEN"); }
+
+bool LevelCooldownRuns();
+
+}  // namespace sortie
