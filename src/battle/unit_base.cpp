@@ -1,5 +1,7 @@
 #include "battle/unit_base.h"
 
+#include <algorithm>
+
 #include "protocol/node_data.h"
 
 namespace sortie::battle {
@@ -11,6 +13,13 @@ Text HpFill(double percent) {
 }
 
 }  // namespace
+
+IdList UnitsInSlotOrder(Side side) {
+  IdList units = UnitsOf(side);
+  std::ranges::stable_sort(units, {},
+                           [](Unit unit) { return GetCompetitionRoleParam(unit, kRoleOrder); });
+  return units;
+}
 
 std::optional<Point2D> FindBaseHome(Unit unit) {
   const Node base(BaseName(unit));
@@ -31,6 +40,11 @@ void ShowTextBadge(Millis time, Unit unit, Text text) {
       .Colour("SC_093")
       .Pos(PictureWidth(kTextBadgePicture) / 2, PictureHeight(kTextBadgePicture) / 2)
       .Caption(text);
+}
+
+double HpPercent(Unit unit) {
+  return PercentOfMaximum(GetCompetitionRoleParam(unit, kRoleHp),
+                          GetCompetitionRoleParam(unit, kRoleMaxHp));
 }
 
 void SetHpBar(Millis time, Unit unit, double percent) {

@@ -4,14 +4,16 @@
 
 #include <optional>
 
+#include "battle/side.h"
 #include "kit/node.h"
+#include "protocol/battle_frame.h"
 
 namespace sortie::battle {
 
 // Holds the unit bases and everything that flies between them. Its space is the screen's.
-inline constexpr Text kImageBase = "TankBattleUI_ImageBase";
+using frame::kImageBase;
 // The full-screen layer above it.
-inline constexpr Text kPlayBase = "TankBattleUI_PlayBase";
+using frame::kPlayBase;
 inline constexpr Text kSkipButton = "EndBattleBT";
 
 // The faces of a base at rest. The front one's size is the measure of the whole board.
@@ -31,6 +33,9 @@ inline std::string TextBadgeName(Unit unit) { return FrontFaceName(unit) + "_Ico
 inline std::string TextBadgeLabelName(Unit unit) { return TextBadgeName(unit) + "_Text"; }
 inline std::string NameLabelName(Unit unit) { return BackFaceName(unit) + "_Text"; }
 
+// The units of a side as their bases stand, from left to right.
+IdList UnitsInSlotOrder(Side side);
+
 // Where the unit's base rests, which is the middle of its faces' bottom edge. Nothing for a unit
 // without a base.
 std::optional<Point2D> FindBaseHome(Unit unit);
@@ -45,6 +50,8 @@ void ShowTextBadge(Millis time, Unit unit, Text text);
 constexpr double PercentOfMaximum(double value, double maximum) {
   return maximum > 0 ? value / maximum * 100 : 0;
 }
+// The unit's HP now, fraction kept.
+double HpPercent(Unit unit);
 // Sets the HP bar of the unit's base, with the fill that goes with the percentage.
 void SetHpBar(Millis time, Unit unit, double percent);
 

@@ -1,0 +1,27 @@
+#include "battle/seasonal_event.h"
+
+#include "base/serial_params.h"
+#include "kit/chapter_modes.h"
+#include "protocol/globals.h"
+#include "protocol/invoke_ids.h"
+
+namespace sortie::battle {
+
+bool BattleCanDropGifts() {
+  if (global::BATTLE_ATTACK_TYPE.String() != "PVE") return false;
+  const std::string mode = GetChapterModeCode(global::CURRENT_CHAPTER_ID.Int());
+  return ModeWord(mode, 2) != "SIM" && !global::BATTLE_REPLAY.Bool();
+}
+
+bool SeasonalEventIsOpen() { return Ask(INVOKE_ACHIEVEMENT_DEMAND_MET, "XMAS_2016").Bool(); }
+
+IdList OpenSeasonalRules() {
+  IdList rules = GetProduceRuleFromTag(kSeasonalRuleTag);
+  std::erase_if(
+      rules, [](ProduceRule rule) { return !GetProduceLineDemand(rule, kAnyKind, true).empty(); });
+  return rules;
+}
+
+bool RuleHasTag(ProduceRule rule, Tag tag) { return !GetProduceRuleTags(rule, {tag}).empty(); }
+
+}  // namespace sortie::battle
