@@ -1,0 +1,107 @@
+// The steps that make something happen.
+#include "base/serial_params.h"
+#include "headless/clock.h"
+#include "headless/dispatcher.h"
+#include "headless/scenario/scenario.h"
+#include "headless/scenario/world.h"
+#include "headless/scene/player_input.h"
+#include "headless/scene/scene.h"
+#include "protocol/forms.h"
+
+namespace sortie::headless {
+namespace {
+
+const StepKind kNote("note", [](Input words, Input) {
+  Timeline& timeline = Service<Timeline>();
+  timeline.Add(Entry::Now(Entry::kNote, {}, words.String()));
+  Service<LatestNote>() = {timeline.Entries().size(), Service<Clock>().Now()};
+});
+
+const StepKind kRaise("raise", [](Input name, Input step) {
+  Raise({ReadSelector(name), step.Get<Params>("params"), step.Get<BoxList>("data"),
+         step.Get<Params>("facts")});
+});
+
+template <TouchPhase kPhase>
+void TouchNode(Input node, Input step) {
+  if (!Touch(node.String(), kPhase, step.Get<Params>("params")))
+    node.Fail("no node is called " + node.String());
+}
+
+const StepKind kClickStep("click", TouchNode<kClick>);
+const StepKind kPressStep("press", TouchNode<kPress>);
+
+const StepKind kType("type", [](Input text, Input step) {
+  const Input box = step.At("into");
+  if (!TypeInto(box.String(), text.String())) box.Fail("no input box is called " + box.String());
+});
+
+const StepKind kKey("key", [](Input key, Input) {
+  if (key.String() != "back") key.Fail("the only key is \"back\"");
+  Service<BackKey>().Press();
+});
+
+const StepKind kWait("wait", [](Input span, Input) {
+  if (span.IsNumber()) return Service<Clock>().RunFor(span.Number());
+  if (span.String() != "idle") span.Fail("expected milliseconds or \"idle\"");
+  Service<Clock>().Settle();
+});
+
+const StepKind kWaitFor("wait_for", [](Input name, Input) {
+  const Selector wanted = ReadSelector(name);
+  const auto& entries = Service<Timeline>().Entries();
+  std::size_t next = Service<LatestNote>().entries;
+  const auto arrived = [&] {
+    while (next < entries.size() && entries[next].event != wanted) ++next;
+    return next < entries.size();
+  };
+  if (!Service<Clock>().RunUntil(arrived)) FailExpectation(name, name.String(), "none");
+});
+
+const StepKind kSet("set", [](Input changes, Input) { LoadWorld(changes); });
+
+const StepKind kPlace("place", [](Input name, Input step) {
+  const std::string parent = step.Get("parent", std::string(kRootLayer));
+  SceneNode* node =
+      Service<Scene>().Create(name.String(), parent, step.Find("text") ? "label" : "sprite");
+  if (!node) step.Fail("cannot place the node under " + parent);
+  step.Read("picture", node->picture);
+  step.Read("text", node->text);
+  step.Read("x", node->x);
+  step.Read("y", node->y);
+  step.Read("data", node->data);
+  if (const auto click = step.Find("on_click"))
+    node->events[kClick] = MouseEventId{ReadSelector(*click).values[0]};
+  if (const auto press = step.Find("on_press"))
+    node->events[kPress] = MouseEventId{ReadSelector(*press).values[0]};
+});
+
+const StepKind kSwitch("switch", [](Input name, Input step) {
+  const std::string& module = step.At("in").String();
+  if (!Service<Dispatcher>().Switch(module, name.String(), step.At("on").Bool())) {
+    name.Fail("no such trigger or registration in " + module);
+  }
+});
+
+// A slot holds one box; under "lists" and "answer_lists" it holds all the boxes of a list.
+const StepKind kInvoke("invoke", [](Input id, Input step) {
+  const auto slots = [&](Text key) {
+    const auto table = step.Find(key);
+    return table ? table->Members() : std::vector<Input>();
+  };
+  SerialParamTable request;
+  for (const Input& slot : slots("slots"))
+    setSerialParamTableItem_Single(request, slot.KeyId(), slot.AsBox());
+  for (const Input& slot : slots("lists"))
+    setSerialParamTableItem(request, slot.KeyId(), slot.AsBox().List());
+
+  const InvokeResult result =
+      runInvokeModule(InvokeId{id.IsNumber() ? id.Int() : ReadSelector(id).values[0]}, request);
+  if (!result.succeeded) FailExpectation(id, "an answer", "no live invoke module");
+  const Answer answer{result.table};
+  for (const Input& slot : slots("answer")) ExpectBox(slot, answer[slot.KeyId()]);
+  for (const Input& slot : slots("answer_lists")) ExpectBox(slot, answer.List(slot.KeyId()));
+});
+
+}  // namespace
+}  // namespace sortie::headless
