@@ -21,7 +21,7 @@ expect() {
 echo '{"include": ["loop.json"]}' >"$folder/loop.json"
 expect 0 '' '{"steps": [{"wait": 5}]}'
 expect 1 'steps[0].expect_globals.A: expected 1, found null' '{"steps": [{"expect_globals": {"A": 1}}]}'
-expect 1 'expected UI_SHOW_TOAST {"time": 2}, found UI_SHOW_TOAST {"time": 1} at 0' '{"steps": [
+expect 1 'expected UI 34400 {"time": 2}, found UI_SHOW_TOAST {"time": 1} at 0' '{"steps": [
   {"raise": "UI_SHOW_TOAST", "params": {"time": 1}}, {"expect": "UI 34400", "params": {"time": 2}}]}'
 expect 2 'run.json: parse error at line 1' '{"steps": ['
 expect 2 'run.json: wrold: unknown key' '{"wrold": {}, "steps": []}'
