@@ -102,6 +102,9 @@ inline double ScreenHeight() { return GetScreenHeightWide(kY); }
 inline Point2D ScreenCentre() { return {ScreenWidth() / 2, ScreenHeight() / 2}; }
 inline double PictureWidth(Text picture) { return GetPictureWideHeight(picture, kX); }
 inline double PictureHeight(Text picture) { return GetPictureWideHeight(picture, kY); }
+inline Point2D PictureCentre(Text picture) {
+  return {PictureWidth(picture) / 2, PictureHeight(picture) / 2};
+}
 inline double Distance(Point2D from, Point2D to) {
   return GetPointLength(from.x, from.y, to.x, to.y);
 }

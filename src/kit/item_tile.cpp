@@ -1,0 +1,86 @@
+#include "kit/item_tile.h"
+
+#include "base/lists.h"
+#include "base/serial_params.h"
+#include "host/messages.h"
+#include "kit/card_tile.h"
+#include "protocol/invoke_ids.h"
+#include "protocol/mouse_events.h"
+#include "protocol/node_data.h"
+#include "protocol/params.h"
+#include "protocol/ui_messages.h"
+
+namespace sortie {
+namespace {
+
+constexpr Tag kCostumeTag = 84;
+
+}  // namespace
+
+Text ItemFrame(Fund fund) {
+  const bool senior = Request(INVOKE_IS_SENIOR_FUND, Slots({{50037, fund}}))[50038].Bool();
+  return senior ? kSeniorItemFrame : kPlainItemFrame;
+}
+
+void RequestItemFrame(Millis time, Fund fund, Text father) {
+  param::Item.Set(fund);
+  param::Father.Set(father);
+  SendMessageForUIDelay(time, UI_DRAW_ITEM_FRAME);
+}
+
+ItemMarks AskItemMarks(Fund fund) {
+  const Answer answer = Request(INVOKE_EQUIPMENT_LEVEL_INFO, Slots({{50002, fund}}));
+  return {.level = answer[50002].String(), .types = answer[50003].Strings()};
+}
+
+Node LevelMark(Millis time, Text name, Text parent, Text level) {
+  return PictureLabel(time, name, parent, level, "comme-select_level").Anchor(100, 100);
+}
+
+void DrawTypeColumn(const Node& frame, const TextList& types) {
+  for (int row = 0; const std::string& type : types) {
+    const Node mark = Sprite(frame.time(), Concat(frame, "_ItemType_", row + 1), frame, type)
+                          .Pos(12000, 1000 + 22000 * row)
+                          .Anchor(50, 0)
+                          .Z(100);
+    SetUIObjectFunction(mark.time(), mark, {});
+    ++row;
+  }
+  frame.Arrange(0, kRowCentred, 8000);
+}
+
+bool IsCostumeItem(Fund fund) { return Contains(GetRoleFundTags(fund), kCostumeTag); }
+
+IdList CostumeCards(Fund fund) {
+  IdList cards;
+  for (const Tag tag : GetRoleFundTags(fund)) {
+    for (const Card card : GetCapsuleTypeFromTag(tag)) cards.push_back(card);
+  }
+  return cards;
+}
+
+Node SlantedHead(Millis time, Text name, Text parent, Text portrait) {
+  const Node head = Sprite(time, name, parent, portrait).Scale(25);
+  setSkew(time, head, kY, 25);
+  return head;
+}
+
+Card DrawCostumeHead(const Node& icon, Text parent, Fund fund) {
+  const IdList cards = CostumeCards(fund);
+  const std::string picture = FundIcon(fund);
+  for (const Card card : cards) {
+    SlantedHead(icon.time(), icon.name() + "_Wuzhuang", parent, CardPortrait(card))
+        .Pos(PictureWidth(picture) / 2 + 13000, PictureHeight(picture) / 2 - 4000);
+  }
+  return Last(cards);
+}
+
+void OpenItemInfoOnClick(const Node& tile, Fund fund) {
+  tile.Keep(data::HarbourItem, fund).Keep(data::Type1, "Chapter").OnClick(MOUSE_ITEM_INFO);
+}
+
+void PreviewCostumeOnClick(const Node& tile, Fund fund, Card card) {
+  tile.Keep(data::ItemMoney, fund).Keep(data::CardID, card).OnClick(MOUSE_COSTUME_CARD_PREVIEW);
+}
+
+}  // namespace sortie
