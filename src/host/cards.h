@@ -18,6 +18,8 @@ inline constexpr FacultyCategory kShellCategory = 3;
 inline constexpr FacultyCategory kSkinCategory = 19;
 inline constexpr FacultyCategory kMarriageCategory = 20;
 
+inline constexpr Id kDefaultTrend = 1;
+
 // Deploy tags.
 inline constexpr Id kRoleCard = 1;
 inline constexpr Id kExperienceCard = 3;

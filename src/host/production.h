@@ -20,7 +20,7 @@ ResourceList GetProduceLineConsume(ProduceRule rule, ResourceKind kind, bool unm
 ResourceList GetProduceLineAward(ProduceRule rule, ResourceKind kind);
 // The seconds until the cooldowns that the rule uses are over.
 double GetProduceLineCooldown(ProduceRule rule);
-// The rules that name the craft or the cooldown group.
+// The rules that run in the craft, and those that the running cooldown group puts on offer.
 IdList GetProduceDependedCraft(Craft craft);
 IdList GetProduceDependedCooldownGroup(Cooldown group);
 

@@ -1,11 +1,113 @@
 #include "base/module.h"
 
+#include "invoke/requests.h"
+#include "protocol/invoke_ids.h"
+
 namespace sortie::invoke {
+namespace {
+
+constexpr Occasion Asked(InvokeId id) { return On<TriggerRegisterOnRunInvokeModuleEvent>(id); }
+
+constexpr Registration kRegistrations[] = {
+    {3, 3, Asked(INVOKE_STORY_VOLUME_AND_CHAPTER_OF_LEVEL), StoryVolumeAndChapterOfLevel},
+    {38, 38, Asked(INVOKE_EQUIPABLE_TALENT_SLOTS), EquipableTalentSlots},
+    {6, 6, Asked(INVOKE_LEVEL_ON_COOLDOWN), LevelOnCooldown},
+    {23, 23, Asked(INVOKE_BATTLE_GRADE_FOR_SCORE), BattleGradeForScore},
+    {11, 11, Asked(INVOKE_IS_FIRST_LEVEL_OF_CHAPTER), IsFirstLevelOfChapter},
+    {12, 12, Asked(INVOKE_IS_LAST_LEVEL_OF_CHAPTER), IsLastLevelOfChapter},
+    {21, 21, Asked(INVOKE_GRADE_TEXT_FOR_SCORE), GradeTextForScore},
+    {33, 33, Asked(INVOKE_FORMATION_EMPTY), FormationEmpty},
+    {52, 52, Asked(INVOKE_ASSISTANT_GROUP4_FLAGS), AssistantGroup4Flags},
+    {53, 53, Asked(INVOKE_ASSISTANT_GROUP5_FLAGS), AssistantGroup5Flags},
+    {63, 63, Asked(INVOKE_SIMULATION_LEVEL_OF), SimulationLevelOf},
+    {64, 64, Asked(INVOKE_BACKUP_ARMY_LEVEL_OF), BackupArmyLevelOf},
+    {65, 65, Asked(INVOKE_SENIOR_CHAPTER_GATE), SeniorChapterGate},
+    {35, 35, Asked(INVOKE_CARD_TOO_TIRED_CHECK), CardTooTiredCheck},
+    {13, 13, Asked(INVOKE_CARD_TOO_TIRED_CHECK), dormant::CardTooTiredCheck},
+    {57, 57, Asked(INVOKE_NO_TALENT_RESET_ITEMS), NoTalentResetItems},
+    {59, 59, Asked(INVOKE_STARS_FOR_VALUE), StarsForValue},
+    {61, 61, Asked(INVOKE_NO_OBTAINED_PRODUCTION_FUND), NoObtainedProductionFund},
+    {62, 62, Asked(INVOKE_PRODUCTION_FUND_INDEX), ProductionFundIndex},
+    {76, 76, Asked(INVOKE_BATTLE_SLOT_CARD_GENERATION), BattleSlotCardGeneration},
+    {17, 17, Asked(INVOKE_DURATION_TEXT_SHORT), DurationTextShort},
+    {18, 18, Asked(INVOKE_DURATION_TEXT_LONG), DurationTextLong},
+    {19, 19, Asked(INVOKE_DURATION_TEXT_LONG_ALT), DurationTextLongAlt},
+    {55, 55, Asked(INVOKE_DURATION_PARTS), DurationParts},
+    {16, 16, Asked(INVOKE_FOOTMAN_COUNT_FOR_VALUE), FootmanCountForValue},
+    {20, 20, Asked(INVOKE_FOOTMAN_COUNT_BY_TWENTY), FootmanCountByTwenty},
+    {68, 68, Asked(INVOKE_FILTER_CARDS_BY_TANK_TYPE), FilterCardsByTankType},
+    {69, 69, Asked(INVOKE_FILTER_CARDS_BY_NATION), FilterCardsByNation},
+    {84, 84, Asked(INVOKE_FILTER_CARDS_BY_SHELL), FilterCardsByShell},
+    {70, 70, Asked(INVOKE_FILTER_CARDS_BY_SHELL), dormant::FilterCardsByShell},
+    {85, 85, Asked(INVOKE_FILTER_CARDS_BY_TALENT), FilterCardsByTalent},
+    {71, 71, Asked(INVOKE_FILTER_CARDS_BY_TALENT), dormant::FilterCardsByTalent},
+    {86, 86, Asked(INVOKE_FILTER_CARDS_BY_ANTI), FilterCardsByAnti},
+    {72, 72, Asked(INVOKE_FILTER_CARDS_BY_ANTI), dormant::FilterCardsByAnti},
+    {73, 73, Asked(INVOKE_FILTER_CARDS_BY_OTHER), FilterCardsByOther},
+    {67, 67, Asked(INVOKE_FILTER_SELECTED), FilterSelected},
+    {82, 82, Asked(INVOKE_FILTER_BAG_BY_SENIOR_TYPE), FilterBagBySeniorType},
+    {80, 79, Asked(INVOKE_FILTER_BAG_BY_LEVEL), FilterBagByLevel},
+    {81, 80, Asked(INVOKE_FILTER_BAG_BY_SLOT_TYPE), FilterBagBySlotType},
+    {78, 81, Asked(INVOKE_FILTER_BAG_BY_ATTRIBUTE_TYPE), FilterBagByAttributeType},
+    {87, 87, Asked(INVOKE_BULLETIN_TEXT), BulletinText},
+    {88, 88, Asked(INVOKE_BULLETIN_IN_WINDOW), BulletinInWindow},
+    {89, 89, Asked(INVOKE_SHOW_RATING_PROMPT), ShowRatingPrompt},
+    {90, 90, Asked(INVOKE_SHOW_GIFT_PACK_OFFER), ShowGiftPackOffer},
+    {91, 91, Asked(INVOKE_SHOW_BULLETIN_POPUP), ShowBulletinPopup},
+    {99, 99, Asked(INVOKE_GRID_CELL_POSITION), GridCellPosition},
+    {101, 102, Asked(INVOKE_GRID_OPEN_RULE), GridOpenRule},
+    {102, 103, Asked(INVOKE_GRID_AXIS_OF_TAG), GridAxisOfTag},
+    {100, 101, Asked(INVOKE_GRID_MOVE_RULE), GridMoveRule},
+    {103, 104, Asked(INVOKE_EQUIPMENT_SET_INFO), EquipmentSetInfo},
+    {104, 105, Asked(INVOKE_ROLE_IS_COMMANDER), RoleIsCommander},
+    {96, 96, Asked(INVOKE_EVENT_TEST_ACTIVE), EventTestActive},
+    {95, 95, Asked(INVOKE_EXTRA_ATTRIBUTE_MODE), ExtraAttributeMode},
+    {94, 94, Asked(INVOKE_MASK_COMPARISON_SIGNS), MaskComparisonSigns},
+    {93, 93, Asked(INVOKE_RESOURCE_CODE_NEEDS_DOWNLOAD), ResourceCodeNeedsDownload},
+    {92, 92, Asked(INVOKE_SPLIT_VOICE_TEXT), SplitVoiceText},
+    {77, 77, Asked(INVOKE_RANDOM_FLAG_PRODUCE_RULE), RandomFlagProduceRule},
+    {66, 66, Asked(INVOKE_APPEARANCE_ICON_FOR_CODE), AppearanceIconForCode},
+    {60, 60, Asked(INVOKE_SAME_DAY_REVENGE_EXISTS), SameDayRevengeExists},
+    {58, 58, Asked(INVOKE_ACHIEVEMENT_DEMAND_MET), AchievementDemandMet},
+    {56, 56, Asked(INVOKE_UNIFORM_CHANGE_UNLOCKED), UniformChangeUnlocked},
+    {25, 25, Asked(INVOKE_RECORD_NEW_ACHIEVEMENT_AWARD), RecordNewAchievementAward},
+    {1, 1, Asked(INVOKE_ACHIEVEMENT_STYLES_FOR_TAG), AchievementStylesForTag},
+    {8, 8, Asked(INVOKE_GATHER_CAPACITY_STATE), GatherCapacityState},
+    {9, 9, Asked(INVOKE_NOVICE_GUIDE_OPEN), NoviceGuideOpen},
+    {10, 10, Asked(INVOKE_EQUIPMENT_LEVEL_INFO), EquipmentLevelInfo},
+    {15, 15, Asked(INVOKE_RANDOM_LOADING_TIP), RandomLoadingTip},
+    {34, 34, Asked(INVOKE_TALENT_CRAFT_UPGRADE_READY), TalentCraftUpgradeReady},
+    {39, 39, Asked(INVOKE_HARBOUR_FREE_UNLOCK_AVAILABLE), HarbourFreeUnlockAvailable},
+    {26, 26, Asked(INVOKE_IS_SENIOR_FUND), IsSeniorFund},
+    {28, 28, Asked(INVOKE_CARD_ARMAMENT_FUND), CardArmamentFund},
+    {29, 29, Asked(INVOKE_FUND_SOURCE_STYLES), FundSourceStyles},
+    {30, 30, Asked(INVOKE_LOOT_CHAPTER_NEARLY_OPEN), LootChapterNearlyOpen},
+    {31, 31, Asked(INVOKE_FUND_CARD_RARITY), FundCardRarity},
+    {36, 36, Asked(INVOKE_BUILDABLE_MAIN_CITY_COUNT), BuildableMainCityCount},
+    {41, 41, Asked(INVOKE_WORK_FORMATIONS_OF_CARD), WorkFormationsOfCard},
+    {43, 43, Asked(INVOKE_WORK_FORMATION_TAGS), WorkFormationTags},
+    {48, 48, Asked(INVOKE_WORK_GOODS_RULES_BY_STATE), WorkGoodsRulesByState},
+    {50, 50, Asked(INVOKE_WORK_UNLOCKED), WorkUnlocked},
+    {46, 46, Asked(INVOKE_TAG_HAS_READY_RULE), TagHasReadyRule},
+    {49, 49, Asked(INVOKE_BUILDING_STORED_FUNDS), BuildingStoredFunds},
+    {51, 51, Asked(INVOKE_FORMATION_TONE_REFILL_COST), FormationToneRefillCost},
+    {54, 54, Asked(INVOKE_RELEASABLE_TRAIN_TYPES), ReleasableTrainTypes},
+    {74, 74, Asked(INVOKE_ENEMY_EQUIPMENT_SCORE), EnemyEquipmentScore},
+    {75, 75, Asked(INVOKE_CARD_SKILL_SCORE), CardSkillScore},
+    {97, 97, Asked(INVOKE_CRAFT_HEAD_PICTURE), CraftHeadPicture},
+    {98, 98, Asked(INVOKE_CRAFT_HEAD_STEAM), CraftHeadSteam},
+};
+
+constexpr int kTriggersOff[] = {13, 70, 71, 72};
+
+}  // namespace
 
 extern const Module kModule{
     .name = "invoke",
     .identity = "6d37bdbf-1b5f-457b-a0be-02311af3494a",
     .edition = Edition::kRequest,
+    .registrations = kRegistrations,
+    .triggers_off = kTriggersOff,
 };
 
 }  // namespace sortie::invoke

@@ -1,0 +1,188 @@
+#include "host/cards.h"
+
+#include <cmath>
+
+#include "headless/game/game.h"
+#include "host/models.h"
+
+namespace sortie::host {
+
+using namespace headless;
+
+namespace {
+
+// How far a marriage lifts the level cap.
+constexpr Trait kLevelCapTrait = 10;
+
+const CardRow& CardOf(Card card) { return TheGame().cards[card]; }
+
+Faculty CurrentTalent(Card card, FacultyCategory category) {
+  return GetCardGenerateTalentIDEx(card, GetCardGeneration(card), category, GetCurCardTalentCategoryTrend(card, category));
+}
+
+}  // namespace
+
+IdList GetCapsuleTypeTags(Card card, const IdList& filter) { return TheGame().cards.TagsOf(card, filter); }
+IdList GetCapsuleTypeFromTag(Tag tag) { return TheGame().cards.WithTag(tag); }
+Id GetCapsuledeployTag(Card card) { return CardOf(card).deploy_tag; }
+std::string GetCardAchievementDescription(Card card) { return CardOf(card).description; }
+
+Id GetCardGenerateMaxGenerate(Card card, Id) { return CardOf(card).max_generation; }
+Id GetCardGenerateNormalAttack(Card card, Id) { return CardOf(card).nation; }
+
+Appearance GetCardGenerationUnitAppearance(Card card, Id generation) { return ToId(CardOf(card).appearances.At(generation)); }
+
+std::string GetCardGenerationName(Card card, Id generation) {
+  return GetNameFromUnitAppearance(GetCardGenerationUnitAppearance(card, generation));
+}
+
+Id GetCardGenerationRare(Card card, Id generation) {
+  return GetRareFromUnitAppearance(GetCardGenerationUnitAppearance(card, generation));
+}
+
+Race GetCardGenerateRace(Card card, Id generation) {
+  return GetRaceFromUnitAppearance(GetCardGenerationUnitAppearance(card, generation));
+}
+
+Model GetCardGenerateModelId(Card card, Id generation) { return GetCardGenerateModelIDDetailed(card, generation); }
+
+Model GetCardGenerateModelIDDetailed(Card card, Id generation, const IdList& talents) {
+  return GetModelIDFromDetailedAppearance(GetCardGenerationUnitAppearance(card, generation), talents);
+}
+
+double GetCardGenerateAttribute(Card card, Id generation, Id level, Id attribute) {
+  const CardRow& row = CardOf(card);
+  return std::floor(Lookup(row.attributes, attribute).At(generation) + Lookup(row.growth, attribute) * (level - 1));
+}
+
+// Only the level gives attributes here.
+double GetCardFacultyAttribute(Card card, Id generation, FacultyCategory category, Id level, Id, Id attribute, bool) {
+  return category == kLevelCategory ? GetCardGenerateAttribute(card, generation, level, attribute) : 0;
+}
+
+Id GetCardGenerateFacultyMaxLevel(Card card, Id generation, FacultyCategory) { return ToId(CardOf(card).max_level.At(generation)); }
+
+double GetCardGenerateLevelNeedExpFromLevel(Card card, Id, FacultyCategory, Id from_level, Id to_level) {
+  double experience = 0;
+  for (Id level = from_level; level < to_level; ++level) experience += CardOf(card).level_exp.At(level);
+  return experience;
+}
+
+double GetCardGenerateAbsorbExp(Card card, Id generation, FacultyCategory category, Id level) {
+  return GetCardGenerateAbsorbExpEx(card, generation, category, level, 0);
+}
+
+double GetCardGenerateAbsorbExpEx(Card card, Id generation, FacultyCategory category, Id level, double experience) {
+  return CardOf(card).absorb_exp + GetCardGenerateLevelNeedExpFromLevel(card, generation, category, 1, level) + experience;
+}
+
+double GetCardGenerateRewardExp(Card card, Id, FacultyCategory) { return CardOf(card).reward_exp; }
+
+IdList GetSelfCard() { return TheGame().cards.Where(&CardRow::owned); }
+Id GetCardGetAchievementCount(Card card) { return std::max<Id>(CardOf(card).obtained, CardOf(card).owned); }
+Id GetCardGeneration(Card card) { return CardOf(card).generation; }
+Id GetCardLv(Card card) { return CardOf(card).level; }
+double GetCardCurExp(Card card) { return CardOf(card).exp; }
+
+Id GetCardMaxLevel(Card card) {
+  const Id generation = GetCardGeneration(card);
+  const bool married = CardFacultySkillLv(card, kMarriageCategory) == 1;
+  const double lift = married ? GetCardFacultyTraitValue(card, generation, kMarriageCategory, 1, 0, kLevelCapTrait) : 0;
+  return GetCardGenerateFacultyMaxLevel(card, generation, kLevelCategory) + ToId(lift);
+}
+
+Id GetOwnedCardExceptFacultyLevelOnEarnExp(Card card, FacultyCategory, double experience) {
+  const CardRow& row = CardOf(card);
+  const Id cap = GetCardMaxLevel(card);
+  Id level = row.level;
+  double left = row.exp + experience;
+  while (left < 0 && level > 1) left += row.level_exp.At(--level);
+  while (level < cap && left >= row.level_exp.At(level)) left -= row.level_exp.At(level++);
+  return level;
+}
+
+double GetAbsorbeCapsuleExp(Card card) {
+  const CardRow& row = CardOf(card);
+  return GetCardGenerateAbsorbExpEx(card, row.generation, kLevelCategory, row.level, row.exp);
+}
+
+std::string GetCardName(Card card) { return GetCardGenerationName(card, GetCardGeneration(card)); }
+Id GetCardRare(Card card) { return GetCardGenerationRare(card, GetCardGeneration(card)); }
+Race GetCardRace(Card card) { return GetCardGenerateRace(card, GetCardGeneration(card)); }
+Id GetRaceNormalAttack(Card card) { return GetCardGenerateNormalAttack(card, GetCardGeneration(card)); }
+Appearance GetCardUnitAppearance(Card card) { return GetCardGenerationUnitAppearance(card, GetCardGeneration(card)); }
+
+Model GetCardModelId(Card card) {
+  return GetCardGenerateModelIDDetailed(card, GetCardGeneration(card), {CurrentTalent(card, kMarriageCategory), CurrentTalent(card, kSkinCategory)});
+}
+
+double GetCardAttribute(Card card, Id attribute) {
+  return GetCardGenerateAttribute(card, GetCardGeneration(card), GetCardLv(card), attribute);
+}
+
+double GetCardToneValue(Card card, Id) { return CardOf(card).tone; }
+double GetConvertToneNeedFundValue(Card card, Id, double amount, Fund) { return std::ceil(amount * CardOf(card).tone_price); }
+
+Id CardFacultySkillLv(Card card, FacultyCategory category) {
+  return category == kLevelCategory ? GetCardLv(card) : Lookup(CardOf(card).faculty_levels, category);
+}
+
+Id GetCurCardTalentCategoryTrend(Card card, FacultyCategory category) { return Lookup(CardOf(card).trends, category, kDefaultTrend); }
+IdList GetTalentCategoryTrendTags(Id trend, const IdList& filter) { return TheGame().trends.TagsOf(trend, filter); }
+
+Faculty GetCardGenerateTalentIDEx(Card card, Id, FacultyCategory category, Id trend) {
+  return Lookup(Lookup(CardOf(card).talents, category), trend);
+}
+
+std::string GetFacultyDescription(Card, Id, Faculty talent, Id) { return TheGame().faculties[talent].description; }
+
+IdList GetPropertiesEffectsTrendFaculty(Card card, FacultyCategory category, Id trend, bool) {
+  return TheGame().faculties[GetCardGenerateTalentIDEx(card, GetCardGeneration(card), category, trend)].properties;
+}
+
+double GetCardFacultyTraitValue(Card card, Id generation, FacultyCategory, Id, Id, Trait trait) {
+  return Lookup(CardOf(card).traits, trait).At(generation);
+}
+
+IdList GetTraitFromTag(Tag tag) { return TheGame().traits.WithTag(tag); }
+IdList GetTraitTags(Trait trait, const IdList& filter) { return TheGame().traits.TagsOf(trait, filter); }
+
+IdList GetCapsuleTrainFromTag(Tag tag) { return TheGame().trains.WithTag(tag); }
+IdList GetCapsuleTrainTags(Train train, const IdList& filter) { return TheGame().trains.TagsOf(train, filter); }
+IdList GetTrendRangeFromTrain(Train train, FacultyCategory) { return TheGame().trains[train].trends; }
+
+IdList GetCapsuleTrainForTrend(Card card, Id generation, FacultyCategory category) {
+  return Lookup(CardOf(card).trains, category).At(generation);
+}
+
+IdList GetCapsuleTrainForEvolution(Card card, Id generation) {
+  const Train train = getValue(CardOf(card).evolution, generation);
+  return train != 0 ? IdList{train} : IdList{};
+}
+
+ResourceList GetCapsuleTrainDemand(Train train, ResourceKind kind, bool unmet_only) {
+  return GetCapsuleTrainDemandForExist(0, train, kind, unmet_only);
+}
+
+ResourceList GetCapsuleTrainDemandForExist(Card card, Train train, ResourceKind kind, bool unmet_only) {
+  return Select(TheGame().trains[train].demands, kind, unmet_only, card);
+}
+
+ResourceList GetCapsuleTrainAwards(Train train, ResourceKind kind) { return Select(TheGame().trains[train].awards, kind, kMetOrNot); }
+
+// Every train kind but the star-up has one train, numbered like it.
+ResourceList GetTrainCapsuleFacutlyConsume(Card card, Id train_kind, ResourceKind kind, bool unmet_only) {
+  const Train train = train_kind != 0 ? train_kind : First(GetCapsuleTrainForEvolution(card, GetCardGeneration(card)));
+  return Select(TheGame().trains[train].costs, kind, unmet_only, card);
+}
+
+Card GetAbsorbeCapsuleId(const AbsorbedCapsule& capsule) { return capsule.card; }
+Id GetAbsorbeCapsuleGenerate(const AbsorbedCapsule& capsule) { return capsule.generation; }
+Box AbsorbedCapsuleToEncryptdata(const AbsorbedCapsule& capsule) { return IdList{capsule.card, capsule.generation}; }
+
+AbsorbedCapsule EncryptdataToAbsorbedCapsule(const Box& box) {
+  const IdList fields = box.Ids();
+  return {getValue(fields, 1), getValue(fields, 2)};
+}
+
+}  // namespace sortie::host

@@ -1,0 +1,92 @@
+#include "host/chapters.h"
+
+#include "headless/game/game.h"
+
+namespace sortie::host {
+
+using namespace headless;
+
+namespace {
+
+ResourceList ToneExpense(Level level, const IdList& cards, ResourceKind kind, bool unmet_only) {
+  const double tone = TheGame().levels[level].tone;
+  if (tone == 0) return {};
+  ResourceList entries;
+  for (const Card card : cards) entries.push_back({kToneKind, card, tone});
+  return Select(entries, kind, unmet_only);
+}
+
+}  // namespace
+
+IdList GetChapterNum() { return TheGame().chapters.All(); }
+IdList GetChapterLevel(Chapter chapter) { return TheGame().chapters[chapter].levels; }
+std::string GetChapterModeCode(Chapter chapter) { return TheGame().chapters[chapter].mode; }
+std::string GetChapterName(Chapter chapter) { return TheGame().chapters[chapter].name; }
+std::string GetChapterTitle(Chapter chapter) { return TheGame().chapters[chapter].title; }
+std::string GetChapterBackground(Chapter chapter) { return TheGame().chapters[chapter].background; }
+
+Chapter GetLevelToChapter(Level level) {
+  return First(TheGame().chapters.Where([level](const ChapterRow& row) { return Contains(row.levels, level); }));
+}
+
+std::string GetChapterLevelResource(Level level, Id variant) { return TheGame().levels[level].picture.At(variant); }
+Id GetChapterLevelFieldType(Level level) { return TheGame().levels[level].field; }
+
+ResourceList GetChapterLevelDemand(Level level, ResourceKind kind, bool unmet_only) {
+  return Select(TheGame().levels[level].demands, kind, unmet_only);
+}
+
+ResourceList GetChapterLevelCost(Level level, ResourceKind kind, bool unmet_only) {
+  return Select(TheGame().levels[level].costs, kind, unmet_only);
+}
+
+ResourceList GetChapterLevelAward(Level level, ResourceKind kind) {
+  return Select(TheGame().levels[level].awards, kind, kMetOrNot);
+}
+
+ResourceList GetChapterFormationExpense(Level level, Id, ResourceKind kind, bool unmet_only) {
+  return ToneExpense(level, GetCapsuleListInFormation(kAttackFormation, 1), kind, unmet_only);
+}
+
+ResourceList GetChapterExpenseForCapsule(Level level, Card card, Id, ResourceKind kind, bool unmet_only) {
+  return ToneExpense(level, {card}, kind, unmet_only);
+}
+
+Id GetChapterLevelAchievement(Level level) { return std::min<Id>(TheGame().levels[level].clears, 1); }
+Id GetChapterLevelCompleteCount(Level level) { return TheGame().levels[level].clears; }
+
+double GetChapterLevelAchievementAssess(Level level, Id measure) {
+  const LevelRow& row = TheGame().levels[level];
+  if (measure == kScoreMeasure) return row.score;
+  return measure == kStarsMeasure ? row.stars : 0;
+}
+
+Level GetCurLevel() { return TheGame().current_level; }
+double GetCurLevelQuestAssess() { return TheGame().current_score; }
+
+IdList GetChapterLevelValidOperateOnFormationPos(Level level, Id position) {
+  return Lookup(TheGame().levels[level].decisions, position);
+}
+
+ResourceList GetEngageOperateDemand(Id decision, ResourceKind kind, bool unmet_only) {
+  return Select(TheGame().decisions[decision].demands, kind, unmet_only);
+}
+
+ResourceList GetEngageOperateConsume(Id decision, ResourceKind kind, bool unmet_only) {
+  return Select(TheGame().decisions[decision].costs, kind, unmet_only);
+}
+
+Quest GetChapterLevelQuestId(Level level) { return TheGame().levels[level].quest; }
+IdList GetQuestIdTags(Quest quest, const IdList& filter) { return TheGame().quests.TagsOf(quest, filter); }
+
+IdList GetChapterLevelDramaList(Level level, Text moment) {
+  const LevelRow& row = TheGame().levels[level];
+  if (moment == "PROLOGUE") return row.prologue;
+  return moment == "EPILOGUE" ? row.epilogue : IdList{};
+}
+
+Id GetDramaEntryCount(Drama drama) { return GetArraySize(TheGame().dramas[drama].entries); }
+std::string GetDramaEntryModeCode(Drama drama, Id entry) { return getValue(TheGame().dramas[drama].entries, entry).mode; }
+std::string GetDramaEntryTextContent(Drama drama, Id entry) { return getValue(TheGame().dramas[drama].entries, entry).text; }
+
+}  // namespace sortie::host

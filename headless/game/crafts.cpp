@@ -1,0 +1,71 @@
+#include "host/crafts.h"
+
+#include "headless/game/game.h"
+#include "host/production.h"
+
+namespace sortie::host {
+
+using namespace headless;
+
+std::string GetCraftName(Craft craft) { return TheGame().crafts[craft].name; }
+std::string GetCraftIcon(Craft craft) { return TheGame().crafts[craft].icon; }
+std::string GetCraftBuildingDescribe(Craft craft) { return TheGame().crafts[craft].description; }
+IdList GetRoleCraftTags(Craft craft, const IdList& filter) { return TheGame().crafts.TagsOf(craft, filter); }
+IdList GetRoleCraftFromTag(Tag tag) { return TheGame().crafts.WithTag(tag); }
+
+Id GetCraftLv(Craft craft) { return TheGame().crafts[craft].level; }
+double GetCraftExp(Craft craft) { return TheGame().crafts[craft].exp; }
+Id GetCraftTrend(Craft craft) { return TheGame().crafts[craft].trend; }
+IdList GetCraftTrendTags(Id trend, const IdList& filter) { return TheGame().craft_trends.TagsOf(trend, filter); }
+
+Id GetCraftMaxLv(Craft craft) {
+  const CraftRow& row = TheGame().crafts[craft];
+  return row.max_level != 0 ? row.max_level : std::max(GetArraySize(row.upgrades), row.level);
+}
+
+double GetCraftMaxExp(Craft craft) {
+  const CraftRow& row = TheGame().crafts[craft];
+  return row.level == row.max_level ? 0 : row.level_exp.At(row.level);
+}
+
+IdList GetCraftBuildingLvUpProduceRuleEx(Craft craft, Id level) {
+  const ProduceRule rule = getValue(TheGame().crafts[craft].upgrades, level + 1);
+  return rule != 0 && level < GetCraftMaxLv(craft) ? IdList{rule} : IdList{};
+}
+
+double GetBuildingLeftLvUpTime(Craft craft) {
+  const ProduceRule upgrade = First(GetCraftBuildingLvUpProduceRuleEx(craft, GetCraftLv(craft)));
+  return std::max(GetProduceRuleLeftTime(upgrade), 0.0);
+}
+
+IdList GetCraftEffectingProduceRuleList(Craft craft, Id from_level, Id to_level) {
+  return TheGame().crafts[craft].rules.Between(from_level, to_level);
+}
+
+IdList GetCraftTotoalEffectedProduceRuleList(Craft craft) { return TheGame().crafts[craft].rules.All(); }
+
+IdList GetCraftBuildingToStorkFund(Craft craft) { return TheGame().crafts[craft].stores.At(GetCraftLv(craft)); }
+IdList GetCraftbuildingLvupUnlockFund(Craft craft) { return TheGame().crafts[craft].stores.At(GetCraftLv(craft) + 1); }
+
+double GetPropertyValueByCraft(Id property, Craft craft, Id level) {
+  return Lookup(TheGame().crafts[craft].properties, property).At(level);
+}
+
+IdList GetCraftsCanChangeProperty(Id property) {
+  return TheGame().crafts.Where([property](const CraftRow& row) { return row.properties.contains(property); });
+}
+
+std::vector<UnlockBuildingInfo> GetCraftbuildingLvupUnlockBuildingInfo(Craft craft) {
+  const CraftRow& row = TheGame().crafts[craft];
+  const IdList open_already = row.unlocks.At(row.level);
+  std::vector<UnlockBuildingInfo> infos;
+  for (const Craft building : row.unlocks.At(row.level + 1)) {
+    infos.push_back({building, !Contains(open_already, building)});
+  }
+  return infos;
+}
+
+Craft GetBuildingIdFromUnlockBuildingInfo(const UnlockBuildingInfo& info) { return info.building; }
+bool GetNewFromUnlockBuildingInfo(const UnlockBuildingInfo& info) { return info.is_new; }
+
+}  // namespace sortie::host
