@@ -7,7 +7,25 @@
 #include "headless/host.h"
 #include "headless/scenario/world.h"
 #include "headless/text_map.h"
+#include "headless/texts.h"
 #include "headless/timeline.h"
+
+namespace sortie::headless {
+
+std::string FillIn(Text pattern, const TextList& params) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
+      text += getValue(params, pattern[i + 1] - '0');
+      i += 2;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace sortie::headless
 
 namespace sortie::host {
 namespace {
@@ -40,19 +58,8 @@ TextList Split(Text text, Text separator) {
 
 }  // namespace
 
-// "{1}" to "{9}" stand for the parameters.
 std::string GetClientShow(Text key, const TextList& params) {
-  const std::string pattern = ValueOr(Service<Texts>().client_texts, key);
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
-      text += getValue(params, pattern[i + 1] - '0');
-      i += 2;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return FillIn(ValueOr(Service<Texts>().client_texts, key), params);
 }
 
 TextList SplitUtf8Character(Text text) {

@@ -1,7 +1,37 @@
 #include "host/formations.h"
 
-#include "headless/game/game.h"
+#include "headless/game/reading.h"
 #include "protocol/globals.h"
+
+namespace sortie::headless {
+
+void PublishAttackFormation() {
+  BoxList pairs;
+  std::ranges::transform(TheGame().formations[kAttackFormation].slots, std::back_inserter(pairs),
+                         CapsuleDeployPairToEncryptdata);
+  global::CURRENT_FORMATION_ARRAY.Set(pairs);
+}
+
+void ReadFrom(Input input, FormationRow& row) {
+  const auto cards = input.Find("cards");
+  if (!cards) return;
+  const IdList positions = input.Get<IdList>("positions");
+  row.slots.clear();
+  for (const Input& card : cards->Items()) {
+    const Id place = GetArraySize(row.slots) + 1;
+    row.slots.push_back(
+        {card.Int(), place <= GetArraySize(positions) ? getValue(positions, place) : place});
+  }
+  if (row.id == kAttackFormation) PublishAttackFormation();
+}
+
+namespace {
+
+const WorldSection kFormations("formations", ReadRows<&Game::formations>);
+
+}  // namespace
+
+}  // namespace sortie::headless
 
 namespace sortie::host {
 
@@ -9,7 +39,9 @@ using namespace headless;
 
 Card GetCapsuleDeployPairCardId(const CapsuleDeployPair& pair) { return pair.card; }
 Id GetCapsuleDeployPairPos(const CapsuleDeployPair& pair) { return pair.position; }
-Box CapsuleDeployPairToEncryptdata(const CapsuleDeployPair& pair) { return IdList{pair.card, pair.position}; }
+Box CapsuleDeployPairToEncryptdata(const CapsuleDeployPair& pair) {
+  return IdList{pair.card, pair.position};
+}
 
 CapsuleDeployPair EncryptdataToCapsuleDeployPair(const Box& box) {
   const IdList fields = box.Ids();
@@ -29,6 +61,8 @@ IdList GetCapsuleListInFormation(FormationType type, Id index) {
   return cards;
 }
 
-Id GetFormationIndexByCapsule(Card card, FormationType type) { return Contains(GetCapsuleListInFormation(type, 1), card) ? 1 : 0; }
+Id GetFormationIndexByCapsule(Card card, FormationType type) {
+  return Contains(GetCapsuleListInFormation(type, 1), card) ? 1 : 0;
+}
 
 }  // namespace sortie::host

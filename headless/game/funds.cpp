@@ -2,7 +2,33 @@
 
 #include <cmath>
 
-#include "headless/game/game.h"
+#include "headless/game/reading.h"
+
+namespace sortie::headless {
+
+void ReadFrom(Input input, FundRow& row) {
+  input.Read("name", row.name);
+  input.Read("description", row.description);
+  input.Read("picture", row.picture);
+  input.Read("type", row.type);
+  input.Read("bound", row.bound);
+  input.Read("add_speed", row.add_speed);
+  input.Read("diamond_price", row.diamond_price);
+  input.Read("bound_property", row.bound_property);
+  input.Read("speed_property", row.speed_property);
+  input.Read("amount", row.amount);
+  input.Read("stored", row.stored);
+  input.Read("ever_obtained", row.ever_obtained);
+  row.ever_obtained |= row.amount > 0;
+}
+
+namespace {
+
+const WorldSection kFunds("funds", ReadRows<&Game::funds>);
+
+}  // namespace
+
+}  // namespace sortie::headless
 
 namespace sortie::host {
 
@@ -10,9 +36,13 @@ using namespace headless;
 
 std::string GetFundName(Fund fund) { return TheGame().funds[fund].name; }
 std::string GetFundAchievementDescription(Fund fund) { return TheGame().funds[fund].description; }
-std::string GetFundResource(Fund fund, Id variant) { return TheGame().funds[fund].picture.At(variant); }
+std::string GetFundResource(Fund fund, Id variant) {
+  return TheGame().funds[fund].picture.At(variant);
+}
 Id GetFundType(Fund fund) { return TheGame().funds[fund].type; }
-IdList GetRoleFundTags(Fund fund, const IdList& filter) { return TheGame().funds.TagsOf(fund, filter); }
+IdList GetRoleFundTags(Fund fund, const IdList& filter) {
+  return TheGame().funds.TagsOf(fund, filter);
+}
 IdList GetRoleFundFromTag(Tag tag) { return TheGame().funds.WithTag(tag); }
 
 double getFundValue(Fund fund) { return TheGame().funds[fund].amount; }
@@ -26,13 +56,16 @@ double getFundBoundValue(Fund fund) {
   return bound == 0 && TheGame().funds.Has(fund) ? kAmple : bound;
 }
 
-bool CheckFundEverGet(Fund fund) { return TheGame().funds[fund].ever_obtained || getFundValue(fund) > 0; }
+bool CheckFundEverGet(Fund fund) {
+  return TheGame().funds[fund].ever_obtained || getFundValue(fund) > 0;
+}
 
 double GetBuyFundNeedDiamondValueNew(Fund fund, double amount) {
   return std::ceil(std::max(amount, 0.0) * TheGame().funds[fund].diamond_price);
 }
 
-ResourceList CheckGatherCapableResource(const IdList& funds, bool stored_only, bool with_room_only) {
+ResourceList CheckGatherCapableResource(const IdList& funds, bool stored_only,
+                                        bool with_room_only) {
   ResourceList entries;
   for (const Fund fund : funds) {
     const double stored = TheGame().funds[fund].stored;

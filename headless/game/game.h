@@ -135,8 +135,8 @@ struct CardRow : Row {
   double absorb_exp = 0;
   double reward_exp = 0;
   double tone_price = 1;
-  std::map<Id, Steps> attributes, traits;  // By generation.
-  std::map<Id, double> growth;             // Of an attribute, with each level.
+  std::map<Id, Steps> attributes, traits;                    // By generation.
+  std::map<Id, double> growth;                               // Of an attribute, with each level.
   std::map<FacultyCategory, std::map<Id, Faculty>> talents;  // By trend.
   std::map<FacultyCategory, Spans> trains;
   IdList evolution;  // The train from generation 1, from generation 2, and so on.

@@ -2,7 +2,51 @@
 
 #include <cmath>
 
-#include "headless/game/game.h"
+#include "headless/game/reading.h"
+
+namespace sortie::headless {
+
+void ReadFrom(Input input, RuleRow& row) {
+  input.Read("demands", row.demands);
+  input.Read("costs", row.costs);
+  input.Read("awards", row.awards);
+  input.Read("seconds", row.seconds);
+  input.Read("accelerators", row.accelerators);
+  input.Read("offered_by", row.offered_by);
+  input.Read("achievement", row.achievement);
+  input.Read("name", row.name);
+  input.Read("description", row.description);
+  input.Read("icon", row.icon);
+  input.Read("scale_type", row.scale_type);
+  input.Read("fetched", row.fetched);
+  if (const auto left = input.Find("left")) {
+    row.runs = {
+        {input.Get<Id>("line", 1), SecondsFromNow(left->Number()), input.Get("count", 1.0)}};
+  }
+  if (input.Get("idle", false)) row.runs.clear();
+}
+
+void ReadFrom(Input input, AcceleratorRow& row) {
+  input.Read("fund", row.fund);
+  input.Read("seconds_per_unit", row.seconds_per_unit);
+  input.Read("longest", row.longest);
+  if (row.seconds_per_unit <= 0) input.Fail("seconds_per_unit must be above 0");
+}
+
+void ReadFrom(Input input, CooldownRow& row) {
+  input.Read("seconds", row.seconds);
+  if (const auto left = input.Find("left")) row.ends_at = SecondsFromNow(left->Number());
+}
+
+namespace {
+
+const WorldSection kRules("rules", ReadRows<&Game::rules>);
+const WorldSection kAccelerators("accelerators", ReadRows<&Game::accelerators>);
+const WorldSection kCooldowns("cooldowns", ReadRows<&Game::cooldowns>);
+
+}  // namespace
+
+}  // namespace sortie::headless
 
 namespace sortie::host {
 
@@ -16,7 +60,9 @@ double UnitsFor(double seconds, const AcceleratorRow& price) {
 
 }  // namespace
 
-IdList GetProduceRuleTags(ProduceRule rule, const IdList& filter) { return TheGame().rules.TagsOf(rule, filter); }
+IdList GetProduceRuleTags(ProduceRule rule, const IdList& filter) {
+  return TheGame().rules.TagsOf(rule, filter);
+}
 IdList GetProduceRuleFromTag(Tag tag) { return TheGame().rules.WithTag(tag); }
 
 IdList GetProduceProgressFromTag(Tag tag, bool finished_too) {
@@ -55,7 +101,8 @@ IdList GetProduceDependedCraft(Craft craft) {
 }
 
 IdList GetProduceDependedCooldownGroup(Cooldown group) {
-  return TheGame().rules.Where([group](const RuleRow& row) { return Contains(row.offered_by, group); });
+  return TheGame().rules.Where(
+      [group](const RuleRow& row) { return Contains(row.offered_by, group); });
 }
 
 double GetProduceRuleTotalTime(ProduceRule rule) { return TheGame().rules[rule].seconds; }
@@ -79,7 +126,8 @@ double GetProduceRuleExecuteMultiplyCount(ProduceRule rule, ProductLine line) {
 
 IdList GetProduceAccelerateRules(ProduceRule rule) { return TheGame().rules[rule].accelerators; }
 
-ResourceList GetTimeAccelerateRuleConsume(AccelerateRule rule, double seconds, ResourceKind kind, bool unmet_only) {
+ResourceList GetTimeAccelerateRuleConsume(AccelerateRule rule, double seconds, ResourceKind kind,
+                                          bool unmet_only) {
   const AcceleratorRow& price = TheGame().accelerators[rule];
   if (!TheGame().accelerators.Has(rule) || seconds > price.longest) return {};
   return Select({{kFundKind, price.fund, UnitsFor(seconds, price)}}, kind, unmet_only);
@@ -88,7 +136,8 @@ ResourceList GetTimeAccelerateRuleConsume(AccelerateRule rule, double seconds, R
 double GetTimeAccelerateRuleValue(double seconds) { return UnitsFor(seconds, AcceleratorRow{}); }
 
 IdList ListAchievemtProduceRules(Text kind, bool fetched_too) {
-  return TheGame().rules.Where([=](const RuleRow& row) { return row.achievement == kind && (fetched_too || !row.fetched); });
+  return TheGame().rules.Where(
+      [=](const RuleRow& row) { return row.achievement == kind && (fetched_too || !row.fetched); });
 }
 
 bool CheckAchievemtProduceFetched(ProduceRule rule) { return TheGame().rules[rule].fetched; }
@@ -99,12 +148,17 @@ Id GetAchievemtProgressScaleType(ProduceRule rule) { return TheGame().rules[rule
 
 IdList GetCooldownFromTag(Tag tag, bool running_only) {
   IdList groups = TheGame().cooldowns.WithTag(tag);
-  if (running_only) std::erase_if(groups, [](Cooldown group) { return GetCoolDownLeftTime(group) <= 0; });
+  if (running_only)
+    std::erase_if(groups, [](Cooldown group) { return GetCoolDownLeftTime(group) <= 0; });
   return groups;
 }
 
-IdList GetCooldownTags(Cooldown group, const IdList& filter) { return TheGame().cooldowns.TagsOf(group, filter); }
+IdList GetCooldownTags(Cooldown group, const IdList& filter) {
+  return TheGame().cooldowns.TagsOf(group, filter);
+}
 
-double GetCoolDownLeftTime(Cooldown group) { return std::max(0.0, SecondsUntil(TheGame().cooldowns[group].ends_at)); }
+double GetCoolDownLeftTime(Cooldown group) {
+  return std::max(0.0, SecondsUntil(TheGame().cooldowns[group].ends_at));
+}
 
 }  // namespace sortie::host

@@ -7,7 +7,8 @@ namespace sortie::headless {
 namespace {
 
 Level LevelOfQuest(Id quest) {
-  return First(TheGame().levels.Where([quest](const LevelRow& level) { return level.quest == quest; }));
+  return First(
+      TheGame().levels.Where([quest](const LevelRow& level) { return level.quest == quest; }));
 }
 
 double OwnedCard(const ResourceStruct& entry, Card card) {
@@ -24,7 +25,8 @@ double Owned(const ResourceStruct& entry, Card card) {
     case kCraftKind:
       return game.crafts[entry.subject].level;
     case kQuestKind:
-      return std::max(game.quests[entry.subject].progress, game.levels[LevelOfQuest(entry.subject)].score);
+      return std::max(game.quests[entry.subject].progress,
+                      game.levels[LevelOfQuest(entry.subject)].score);
     case kCounterKind:
     case kTallyKind:
       return game.counters[entry.subject].progress;
@@ -41,7 +43,9 @@ double Owned(const ResourceStruct& entry, Card card) {
   }
 }
 
-Id Subject(const ResourceStruct& entry, ResourceKind kind) { return entry.kind == kind ? entry.subject : 0; }
+Id Subject(const ResourceStruct& entry, ResourceKind kind) {
+  return entry.kind == kind ? entry.subject : 0;
+}
 
 }  // namespace
 
@@ -71,19 +75,28 @@ double GetValueFromResourceStruct(const ResourceStruct& entry) { return entry.va
 double GetToplimitFromResourceStruct(const ResourceStruct& entry) { return entry.top_limit; }
 Id GetCardGenerateFromResourceStruct(const ResourceStruct& entry) { return entry.generation; }
 
-Fund GetFundFromResourceStruct(const ResourceStruct& entry) { return entry.kind == kFundKind ? entry.subject : kNoFund; }
+Fund GetFundFromResourceStruct(const ResourceStruct& entry) {
+  return entry.kind == kFundKind ? entry.subject : kNoFund;
+}
 Craft GetCraftFromResourceStruct(const ResourceStruct& entry) { return Subject(entry, kCraftKind); }
 Id GetQuestIdFromResourceStruct(const ResourceStruct& entry) { return Subject(entry, kQuestKind); }
-Cooldown GetCooldownFromResourceStruct(const ResourceStruct& entry) { return Subject(entry, kCooldownKind); }
-Id GetFacultyCategoryFromResourceStruct(const ResourceStruct& entry) { return Subject(entry, kFacultyKind); }
-Id GetScopeInstanceFromResourceStruct(const ResourceStruct& entry) { return Subject(entry, kAttachmentKind); }
+Cooldown GetCooldownFromResourceStruct(const ResourceStruct& entry) {
+  return Subject(entry, kCooldownKind);
+}
+Id GetFacultyCategoryFromResourceStruct(const ResourceStruct& entry) {
+  return Subject(entry, kFacultyKind);
+}
+Id GetScopeInstanceFromResourceStruct(const ResourceStruct& entry) {
+  return Subject(entry, kAttachmentKind);
+}
 
 Level GetChapterLevelFromResourceStruct(const ResourceStruct& entry) {
   return entry.kind == kQuestKind ? LevelOfQuest(entry.subject) : 0;
 }
 
 Card GetCapsuleFromResourceStruct(const ResourceStruct& entry) {
-  const bool names_card = entry.kind == kCardKind || entry.kind == kCardExpKind || entry.kind == kToneKind;
+  const bool names_card =
+      entry.kind == kCardKind || entry.kind == kCardExpKind || entry.kind == kToneKind;
   return names_card ? entry.subject : 0;
 }
 
@@ -98,7 +111,8 @@ Box ResourceDataToEncryptdata(const ResourceStruct& entry) {
 ResourceStruct EncryptdataToResourceData(const Box& box) {
   const BoxList fields = box.List();
   if (fields.size() != 5) return {};
-  return {static_cast<ResourceKind>(fields[0].Int()), fields[1].Int(), fields[2].Number(), fields[3].Number(), fields[4].Int()};
+  return {static_cast<ResourceKind>(fields[0].Int()), fields[1].Int(), fields[2].Number(),
+          fields[3].Number(), fields[4].Int()};
 }
 
 }  // namespace sortie::host

@@ -1,6 +1,39 @@
 #include "host/styles.h"
 
-#include "headless/game/game.h"
+#include "headless/game/reading.h"
+#include "headless/texts.h"
+
+namespace sortie::headless {
+
+void ReadFrom(Input input, StyleRow::Item& item) {
+  input.Read("mode", item.mode);
+  input.Read("filter", item.filter);
+  input.Read("picture", item.picture);
+  input.Read("text", item.text);
+  input.Read("ratio", item.ratio);
+  input.Read("position", item.position);
+  input.Read("sub_tag", item.sub_tag);
+  input.Read("demands", item.demands);
+  ReadStyle(input, "sub_style", item.sub_style);
+}
+
+void ReadFrom(Input input, StyleRow& row) { input.Read("items", row.items); }
+
+void ReadStyle(const Input& input, Text key, Style& style) {
+  const auto member = input.Find(key);
+  if (!member) return;
+  if (member->IsNumber()) return member->Read(style);
+  style = TheGame().styles.SpareId();
+  member->Read(TheGame().styles.Edit(style).items);
+}
+
+namespace {
+
+const WorldSection kStyles("styles", ReadRows<&Game::styles>);
+
+}  // namespace
+
+}  // namespace sortie::headless
 
 namespace sortie::host {
 
@@ -17,7 +50,9 @@ const StyleRow::Item& ItemAt(Style style, Id item) {
 }  // namespace
 
 IdList GetArrangedStyleFromTag(Tag tag) { return TheGame().styles.WithTag(tag); }
-IdList GetArrangedStyleTags(Style style, const IdList& filter) { return TheGame().styles.TagsOf(style, filter); }
+IdList GetArrangedStyleTags(Style style, const IdList& filter) {
+  return TheGame().styles.TagsOf(style, filter);
+}
 Id GetArrangedStyleItemCount(Style style) { return GetArraySize(TheGame().styles[style].items); }
 
 IdList FilterArrangedStyleItemIndexes(Style style, const TextList& mode_codes) {
@@ -32,8 +67,12 @@ IdList FilterArrangedStyleItemIndexes(Style style, const TextList& mode_codes) {
 }
 
 std::string GetArrangedStyleItemModeCode(Style style, Id item) { return ItemAt(style, item).mode; }
-std::string GetArrangedStyleItemFilterCode(Style style, Id item) { return ItemAt(style, item).filter; }
-std::string GetArrangedStyleItemPicture(Style style, Id item) { return ItemAt(style, item).picture; }
+std::string GetArrangedStyleItemFilterCode(Style style, Id item) {
+  return ItemAt(style, item).filter;
+}
+std::string GetArrangedStyleItemPicture(Style style, Id item) {
+  return ItemAt(style, item).picture;
+}
 double GetArrangedStyleItemRatio(Style style, Id item) { return ItemAt(style, item).ratio; }
 Point2D GetArrangedStyleItemPos(Style style, Id item) { return ItemAt(style, item).position; }
 Style GetArrangedStyleItemSubStyleID(Style style, Id item) { return ItemAt(style, item).sub_style; }

@@ -18,9 +18,10 @@ bool Achieved(Tag tag) {
 }
 
 bool HiddenAchievementMet(Text name) {
-  return std::ranges::any_of(ListAchievemtProduceRules("INVISIBLE", true), [name](ProduceRule rule) {
-    return GetAchievemtProduceName(rule) == name && DemandsMet(rule);
-  });
+  return std::ranges::any_of(ListAchievemtProduceRules("INVISIBLE", true),
+                             [name](ProduceRule rule) {
+                               return GetAchievemtProduceName(rule) == name && DemandsMet(rule);
+                             });
 }
 
 // A step could never be closed in a store that keeps nothing, so no guide is shown then.
@@ -49,7 +50,8 @@ void RecordNewAchievementAward() {
   BoxList record = GetAssistantCustomData(kGuideGroup, kAnnouncedAwardsKey);
   const IdList announced = Box(record).Ids();
   for (const ProduceRule rule : GetProduceRuleFromTag(kAnnouncedAwardTag)) {
-    if (Contains(announced, rule) || CheckAchievemtProduceFetched(rule) || !DemandsMet(rule)) continue;
+    if (Contains(announced, rule) || CheckAchievemtProduceFetched(rule) || !DemandsMet(rule))
+      continue;
     record.push_back(rule);
     SetAssistantCustomData(kGuideGroup, kAnnouncedAwardsKey, record);
     CommitAssistantCustomData(kGuideGroup);
@@ -58,7 +60,9 @@ void RecordNewAchievementAward() {
   Reply(false);
 }
 
-void TagHasReadyRule() { Reply(std::ranges::any_of(GetProduceRuleFromTag(Input().Int()), DemandsMet)); }
+void TagHasReadyRule() {
+  Reply(std::ranges::any_of(GetProduceRuleFromTag(Input().Int()), DemandsMet));
+}
 
 void UniformChangeUnlocked() { Reply(HiddenAchievementMet("CHANGE_UNIFORM")); }
 void AchievementDemandMet() { Reply(HiddenAchievementMet(Input().String())); }

@@ -20,7 +20,8 @@ void FilterBag(const GlobalKey& selection, bool (*passes)(Fund item, const IdLis
 }
 
 bool HasSelectedTag(Fund item, const IdList& tags) {
-  return std::ranges::any_of(GetRoleFundTags(item), [&tags](Tag tag) { return Contains(tags, tag); });
+  return std::ranges::any_of(GetRoleFundTags(item),
+                             [&tags](Tag tag) { return Contains(tags, tag); });
 }
 
 // An item's attributes are those of the card that one of its tags leads to.

@@ -19,7 +19,9 @@ constexpr Tag kTalentCraftTag = 1401;
 constexpr Tag kGeneralWorkTag = 1176050;
 constexpr Id kUngatheredFundTypes[] = {6, 8};
 
-IdList LevelUpRules(Craft craft) { return GetCraftBuildingLvUpProduceRuleEx(craft, GetCraftLv(craft)); }
+IdList LevelUpRules(Craft craft) {
+  return GetCraftBuildingLvUpProduceRuleEx(craft, GetCraftLv(craft));
+}
 
 bool CanBeBuilt(Craft craft) {
   if (GetCraftLv(craft) != 0) return false;
@@ -35,7 +37,8 @@ bool IsUpgrading(Craft craft) {
 // Walks the properties down from the card's generation, until it meets an upgrade that is not idle.
 bool AnyUpgradeReady(const IdList& properties, Id generation) {
   const Id count = GetArraySize(properties);
-  for (Id position = std::min(generation, count); position > std::max<Id>(generation - count, 0); --position) {
+  for (Id position = std::min(generation, count); position > std::max<Id>(generation - count, 0);
+       --position) {
     for (const Craft craft : GetCraftsCanChangeProperty(getValue(properties, position))) {
       const IdList rules = LevelUpRules(craft);
       if (rules.empty()) continue;
@@ -52,14 +55,16 @@ bool AnyUpgradeReady(const IdList& properties, Id generation) {
 
 IdList FreeRefreshRules(Craft building) {
   return Where(GetCraftTotoalEffectedProduceRuleList(building), [](ProduceRule rule) {
-    return RuleHasTag(rule, kRefreshTag) && GetProduceLineConsume(rule, kFundKind, kMetOrNot).empty();
+    return RuleHasTag(rule, kRefreshTag) &&
+           GetProduceLineConsume(rule, kFundKind, kMetOrNot).empty();
   });
 }
 
 bool HarbourIsIdle() {
   const Id level = GetCraftLv(kHarbour);
-  const IdList rules = level < GetCraftMaxLv(kHarbour) ? LevelUpRules(kHarbour)
-                                                       : GetCraftEffectingProduceRuleList(kHarbour, level, level);
+  const IdList rules = level < GetCraftMaxLv(kHarbour)
+                           ? LevelUpRules(kHarbour)
+                           : GetCraftEffectingProduceRuleList(kHarbour, level, level);
   return !rules.empty() && GetProduceRuleLeftTime(rules.front()) == 0;
 }
 
@@ -83,22 +88,28 @@ IdList GoodsOffered(ProduceRule refresh) {
     return !rules.empty();
   };
   for (const Tag tag : GetProduceRuleTags(refresh)) {
-    if (tag == kRefreshTag || offer_first(GetProduceProgressFromTag(tag, true)) || !cooling) continue;
-    for (const Cooldown group : GetCooldownFromTag(tag, true)) offer_first(GetProduceDependedCooldownGroup(group));
+    if (tag == kRefreshTag || offer_first(GetProduceProgressFromTag(tag, true)) || !cooling)
+      continue;
+    for (const Cooldown group : GetCooldownFromTag(tag, true))
+      offer_first(GetProduceDependedCooldownGroup(group));
   }
   return goods;
 }
 
-bool CraftLevelsMet(ProduceRule rule) { return GetProduceLineDemand(rule, kCraftKind, kUnmetOnly).empty(); }
+bool CraftLevelsMet(ProduceRule rule) {
+  return GetProduceLineDemand(rule, kCraftKind, kUnmetOnly).empty();
+}
 
 // Two of the rule's tags and one of its costs, the money, may be foreign to the flags.
 bool FlagsMatch(ProduceRule rule, const IdList& flags, const IdList& flag_tags) {
-  const auto foreign_tags = std::ranges::count_if(GetProduceRuleTags(rule), [&](Tag tag) { return !Contains(flag_tags, tag); });
+  const auto foreign_tags = std::ranges::count_if(
+      GetProduceRuleTags(rule), [&](Tag tag) { return !Contains(flag_tags, tag); });
   const auto uncovered = [&flags](const ResourceStruct& cost) {
     const Fund fund = GetFundFromResourceStruct(cost);
     return fund == kMoney || std::ranges::count(flags, fund) < GetValueFromResourceStruct(cost);
   };
-  return foreign_tags <= 2 && std::ranges::count_if(GetProduceLineConsume(rule, kFundKind, kMetOrNot), uncovered) <= 1;
+  return foreign_tags <= 2 &&
+         std::ranges::count_if(GetProduceLineConsume(rule, kFundKind, kMetOrNot), uncovered) <= 1;
 }
 
 }  // namespace
@@ -114,15 +125,16 @@ void BuildingStoredFunds() {
 
 void GatherCapacityState() {
   const IdList funds = Box(getCurrentInvokeParams(slot::kGatherFunds)).Ids();
-  if (!CheckGatherCapableResource(funds, true, true).empty()) return Reply(slot::kGatherState, "NORMAL");
+  if (!CheckGatherCapableResource(funds, true, true).empty())
+    return Reply(slot::kGatherState, "NORMAL");
   const bool full = CheckGatherCapableResource(funds, true, false).size() == funds.size();
   Reply(slot::kGatherState, full ? "FULL" : "EMPTY");
 }
 
 void BuildableMainCityCount() {
   Reply(slot::kBuildableCount, std::ranges::count_if(ItemsOf(kBaseMapStyle), [](StyleItem plot) {
-    return CanBeBuilt(First(GetRoleCraftFromTag(plot.SubTag())));
-  }));
+          return CanBeBuilt(First(GetRoleCraftFromTag(plot.SubTag())));
+        }));
 }
 
 void TalentCraftUpgradeReady() {
@@ -132,7 +144,8 @@ void TalentCraftUpgradeReady() {
   const Id trend = GetCurCardTalentCategoryTrend(card, category);
   const IdList properties = GetPropertiesEffectsTrendFaculty(card, category, trend, false);
   Reply(slot::kUpgradeReady,
-        trend != kDefaultTrend && std::ranges::none_of(Gather(properties, GetCraftsCanChangeProperty), IsUpgrading) &&
+        trend != kDefaultTrend &&
+            std::ranges::none_of(Gather(properties, GetCraftsCanChangeProperty), IsUpgrading) &&
             AnyUpgradeReady(properties, GetCardGeneration(card)));
 }
 
@@ -145,7 +158,8 @@ void HarbourFreeUnlockAvailable() {
       continue;
     }
     const ResourceList cooldowns = GetProduceLineConsume(refresh, kCooldownKind, kMetOrNot);
-    if (!cooldowns.empty()) global::GLOBAL_HARBOUR_COOLDOWN.Set(GetCooldownFromResourceStruct(cooldowns.front()));
+    if (!cooldowns.empty())
+      global::GLOBAL_HARBOUR_COOLDOWN.Set(GetCooldownFromResourceStruct(cooldowns.front()));
   }
   Reply(slot::kFreeRefresh, available);
 }
@@ -187,13 +201,15 @@ void WorkUnlocked() {
 }
 
 void RandomFlagProduceRule() {
-  const IdList flags{global::FIRST_FLAG.Int(), global::SECOND_FLAG.Int(), global::THIRD_FLAG.Int(), global::FORTH_FLAG.Int()};
+  const IdList flags{global::FIRST_FLAG.Int(), global::SECOND_FLAG.Int(), global::THIRD_FLAG.Int(),
+                     global::FORTH_FLAG.Int()};
   IdList flag_tags;
   for (const Fund flag : flags) {
     if (const IdList tags = GetRoleFundTags(flag); !tags.empty()) AddOnce(flag_tags, tags.front());
   }
   if (flag_tags.empty()) return Reply(0);
-  const IdList rules = Where(GetProduceRuleFromTag(flag_tags.front()), [&](ProduceRule rule) { return FlagsMatch(rule, flags, flag_tags); });
+  const IdList rules = Where(GetProduceRuleFromTag(flag_tags.front()),
+                             [&](ProduceRule rule) { return FlagsMatch(rule, flags, flag_tags); });
   Reply(rules.empty() ? 0 : PickRandom(rules));
 }
 

@@ -33,7 +33,8 @@ void FilterCards(const BoxList& selection, Filter filter) {
 void FilterByName(const GlobalKey& selection, std::string (*name_of)(Card)) {
   const TextList names = selection.Strings();
   FilterCards(selection.List(), [&](const IdList& cards) {
-    return Gather(cards, [&](Card card) { return IdList(std::ranges::count(names, name_of(card)), card); });
+    return Gather(
+        cards, [&](Card card) { return IdList(std::ranges::count(names, name_of(card)), card); });
   });
 }
 
@@ -46,7 +47,8 @@ Id GenerationShown(Card card, bool in_catalogue) {
   return in_catalogue ? GetCardGenerateMaxGenerate(card, 1) : GetCardGeneration(card);
 }
 
-void FilterByFeatures(const GlobalKey& selection, Needs needs, IdList (*features_of)(Card, bool in_catalogue)) {
+void FilterByFeatures(const GlobalKey& selection, Needs needs,
+                      IdList (*features_of)(Card, bool in_catalogue)) {
   const IdList selected = selection.Ids();
   const bool in_catalogue = global::FILTER_IN_STAMP.Bool();
   const auto passes = [&](Card card) {
@@ -80,21 +82,27 @@ IdList TechnologyTags(Card card, bool in_catalogue) {
   IdList crafts;
   for (const FacultyCategory category : kTechnologyCategories) {
     for (const Train train : GetCapsuleTrainForTrend(card, generation, category)) {
-      if (!in_catalogue && !GetCapsuleTrainDemandForExist(card, train, kAnyKind, kUnmetOnly).empty()) continue;
-      const ResourceList demands = GetCapsuleTrainDemandForExist(card, train, kCraftKind, kMetOrNot);
+      if (!in_catalogue &&
+          !GetCapsuleTrainDemandForExist(card, train, kAnyKind, kUnmetOnly).empty())
+        continue;
+      const ResourceList demands =
+          GetCapsuleTrainDemandForExist(card, train, kCraftKind, kMetOrNot);
       if (!demands.empty()) crafts.push_back(GetCraftFromResourceStruct(demands.front()));
     }
   }
   return Gather(crafts, [](Craft craft) { return GetRoleCraftTags(craft); });
 }
 
-double TraitValue(Card card, Trait trait) { return GetCardFacultyTraitValue(card, 1, kTraitCategory, 1, 0, trait); }
+double TraitValue(Card card, Trait trait) {
+  return GetCardFacultyTraitValue(card, 1, kTraitCategory, 1, 0, trait);
+}
 
 // Each card's place among the distinct keys, so that the sort compares plain numbers.
 template <class KeyOf>
 std::vector<int> RankKeys(const IdList& cards, KeyOf key_of) {
   std::map<std::vector<double>, std::vector<std::size_t>> holders;
-  for (std::size_t index = 0; index < cards.size(); ++index) holders[key_of(cards[index])].push_back(index);
+  for (std::size_t index = 0; index < cards.size(); ++index)
+    holders[key_of(cards[index])].push_back(index);
   std::vector<int> ranks(cards.size());
   int rank = 0;
   for (const auto& [key, indexes] : holders) {
@@ -139,14 +147,16 @@ class OptionFilter {
       for (const Card card : GetCapsuleListInFormation(type, 1)) working_.insert(card);
     }
     for (std::size_t index = 0; index < skin_styles_.size(); ++index) {
-      for (const Tag tag : GetArrangedStyleTags(skin_styles_[index])) first_skin_of_tag_.try_emplace(tag, index);
+      for (const Tag tag : GetArrangedStyleTags(skin_styles_[index]))
+        first_skin_of_tag_.try_emplace(tag, index);
     }
   }
 
   bool operator()(Card card) const {
     const auto has_option = [&](Text word) { return HasOption(card, word); };
     const auto has_tier = [&](Text word) { return HasTier(card, word); };
-    return std::ranges::all_of(options_, has_option) && (tiers_.empty() || std::ranges::any_of(tiers_, has_tier));
+    return std::ranges::all_of(options_, has_option) &&
+           (tiers_.empty() || std::ranges::any_of(tiers_, has_tier));
   }
 
  private:
@@ -163,12 +173,14 @@ class OptionFilter {
 
   bool HasTier(Card card, Text word) const {
     static constexpr std::pair<Text, Text> kTiers[] = {{"n13", "N1"}, {"n13", "N2"}, {"n13", "N3"},
-                                                       {"n4", "N4"}, {"n5", "N5"}, {"n6", "N6"}};
+                                                       {"n4", "N4"},  {"n5", "N5"},  {"n6", "N6"}};
     if (std::ranges::count(kTiers, word, &std::pair<Text, Text>::first) == 0) return true;
-    const Appearance appearance = GetCardGenerationUnitAppearance(card, GenerationShown(card, in_catalogue_));
-    return std::ranges::any_of(ItemsOf(GetAppearaceArrangedStyleId(appearance), "TUPU_LV"), [word](StyleItem tier) {
-      return Contains(kTiers, std::pair<Text, Text>(word, tier.Words()));
-    });
+    const Appearance appearance =
+        GetCardGenerationUnitAppearance(card, GenerationShown(card, in_catalogue_));
+    return std::ranges::any_of(ItemsOf(GetAppearaceArrangedStyleId(appearance), "TUPU_LV"),
+                               [word](StyleItem tier) {
+                                 return Contains(kTiers, std::pair<Text, Text>(word, tier.Words()));
+                               });
   }
 
   // The first skin style that shares a tag with the card.
@@ -200,20 +212,24 @@ void FilterByTalent(Needs needs) {
   global::Bool_Show_Caiyi.Set(!tags.empty());
   const IdList traits = Gather(tags, GetTraitFromTag);
   const auto passes = [&](Card card) {
-    const auto held = std::ranges::count_if(traits, [card](Trait trait) { return TraitValue(card, trait) > 0; });
+    const auto held =
+        std::ranges::count_if(traits, [card](Trait trait) { return TraitValue(card, trait) > 0; });
     return Enough(needs, held, tags.size());
   };
-  FilterCards(global::FILTER_CAIYI.List(), [&](const IdList& cards) { return SortByTraits(Where(cards, passes), tags); });
+  FilterCards(global::FILTER_CAIYI.List(),
+              [&](const IdList& cards) { return SortByTraits(Where(cards, passes), tags); });
 }
 
 void FilterSelected() { Reply(!global::FILTER_SELECTED_UI.List().empty()); }
 
 void FilterCardsByTankType() {
-  FilterByName(global::FILTER_TANK_TYPE, [](Card card) { return GetRaceName(GetCardGenerateRace(card, 1)); });
+  FilterByName(global::FILTER_TANK_TYPE,
+               [](Card card) { return GetRaceName(GetCardGenerateRace(card, 1)); });
 }
 
 void FilterCardsByNation() {
-  FilterByName(global::FILTER_NATION, [](Card card) { return GetAttackTypeName(GetCardGenerateNormalAttack(card, 1)); });
+  FilterByName(global::FILTER_NATION,
+               [](Card card) { return GetAttackTypeName(GetCardGenerateNormalAttack(card, 1)); });
 }
 
 void FilterCardsByShell() { FilterByShell(Needs::kAll); }
@@ -222,7 +238,8 @@ void FilterCardsByAnti() { FilterByAnti(Needs::kAll); }
 
 void FilterCardsByOther() {
   const OptionFilter passes(global::FILTER_OTHER.Strings());
-  FilterCards(global::FILTER_OTHER.List(), [&](const IdList& cards) { return Where(cards, std::cref(passes)); });
+  FilterCards(global::FILTER_OTHER.List(),
+              [&](const IdList& cards) { return Where(cards, std::cref(passes)); });
 }
 
 }  // namespace sortie::invoke

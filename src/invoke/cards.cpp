@@ -28,13 +28,15 @@ constexpr double kTopScore = 6;
 bool FundHasTag(Fund fund, Tag tag) { return !GetRoleFundTags(fund, {tag}).empty(); }
 
 IdList SlotTrains(Tag slot_tag, Tag purpose) {
-  return Where(GetCapsuleTrainFromTag(slot_tag), [purpose](Train train) { return !GetCapsuleTrainTags(train, {purpose}).empty(); });
+  return Where(GetCapsuleTrainFromTag(slot_tag),
+               [purpose](Train train) { return !GetCapsuleTrainTags(train, {purpose}).empty(); });
 }
 
 bool SlotIsOpen(Card card, Tag slot_tag) {
   const IdList trains = SlotTrains(slot_tag, kEquipTrainTag);
   if (trains.empty()) return false;
-  const ResourceList demands = GetCapsuleTrainDemandForExist(card, trains.front(), kCardKind, kMetOrNot);
+  const ResourceList demands =
+      GetCapsuleTrainDemandForExist(card, trains.front(), kCardKind, kMetOrNot);
   const Id opens_at = demands.empty() ? 0 : GetCardGenerateFromResourceStruct(demands.front());
   return opens_at != 0 && GetCardGeneration(card) >= opens_at;
 }
@@ -43,7 +45,8 @@ bool OwnsItemFor(Tag slot_tag) {
   for (const Style style : GetArrangedStyleFromTag(slot_tag)) {
     const StyleItem fitting{style, 1};
     if (fitting.ModeCode() != "EQUIP_TAG") continue;
-    return std::ranges::any_of(GetRoleFundFromTag(fitting.SubTag()), [](Fund item) { return getFundValue(item) > 0; });
+    return std::ranges::any_of(GetRoleFundFromTag(fitting.SubTag()),
+                               [](Fund item) { return getFundValue(item) > 0; });
   }
   return false;
 }
@@ -79,8 +82,12 @@ IdList ConsumedFunds(ProduceRule rule) {
 }
 
 bool WithinReach(ProduceRule rule) {
-  const auto obtained = [](Fund fund) { return FundHasTag(fund, kProductionFundTag) && CheckFundEverGet(fund); };
-  const auto commander_level = [](const ResourceStruct& demand) { return GetCraftFromResourceStruct(demand) == kCommanderCraft; };
+  const auto obtained = [](Fund fund) {
+    return FundHasTag(fund, kProductionFundTag) && CheckFundEverGet(fund);
+  };
+  const auto commander_level = [](const ResourceStruct& demand) {
+    return GetCraftFromResourceStruct(demand) == kCommanderCraft;
+  };
   return std::ranges::any_of(ConsumedFunds(rule), obtained) &&
          std::ranges::none_of(GetProduceLineDemand(rule, kCraftKind, kUnmetOnly), commander_level);
 }
@@ -122,14 +129,16 @@ void EquipableTalentSlots() {
 
 void CardArmamentFund() {
   Fund armament = kNoFund;
-  for (const Fund fund : Gather(GetCapsuleTypeTags(Input(slot::kFirst).Int()), GetRoleFundFromTag)) {
+  for (const Fund fund :
+       Gather(GetCapsuleTypeTags(Input(slot::kFirst).Int()), GetRoleFundFromTag)) {
     if (FundHasTag(fund, kArmamentTag)) armament = fund;
   }
   Reply(slot::kSecond, armament);
 }
 
 void FundCardRarity() {
-  const IdList cards = Gather(GetRoleFundTags(Input(slot::kFundRarity).Int()), GetCapsuleTypeFromTag);
+  const IdList cards =
+      Gather(GetRoleFundTags(Input(slot::kFundRarity).Int()), GetCapsuleTypeFromTag);
   Reply(slot::kFundRarity, cards.empty() ? 0 : GetCardGenerationRare(cards.back(), 1));
 }
 
@@ -143,16 +152,21 @@ void ReleasableTrainTypes() {
   for (const Tag tag : GetCapsuleTypeTags(card)) {
     if (LastItem(FirstStylesOfTags({tag}), "EQU").Ratio() <= 0) continue;
     const IdList trains = Where(SlotTrains(tag, kReleaseTrainTag), can_run);
-    if (!trains.empty() && GetFundFromResourceStruct(First(GetCapsuleTrainAwards(trains.back(), kFundKind))) != kNoFund) {
+    if (!trains.empty() && GetFundFromResourceStruct(
+                               First(GetCapsuleTrainAwards(trains.back(), kFundKind))) != kNoFund) {
       releasable.push_back(trains.back());
     }
   }
   global::ITEM_RELEASE_TRAIN_ARRAY.Set(releasable);
 }
 
-void NoTalentResetItems() { Reply(Gather(EquippedTags(Input().Int()), GetRoleFundFromTag).empty()); }
+void NoTalentResetItems() {
+  Reply(Gather(EquippedTags(Input().Int()), GetRoleFundFromTag).empty());
+}
 
-void NoObtainedProductionFund() { Reply(std::ranges::none_of(ProductionRules(Input().Int()), WithinReach)); }
+void NoObtainedProductionFund() {
+  Reply(std::ranges::none_of(ProductionRules(Input().Int()), WithinReach));
+}
 
 void ProductionFundIndex() {
   Fund examined = kNoFund;
@@ -177,13 +191,15 @@ void EnemyEquipmentScore() {
 
 void CardSkillScore() {
   const Card card = Input().Int();
-  const double levels = CardFacultySkillLv(card, kActiveSkillCategory) + 2 * CardFacultySkillLv(card, kPassiveSkillCategory);
+  const double levels = CardFacultySkillLv(card, kActiveSkillCategory) +
+                        2 * CardFacultySkillLv(card, kPassiveSkillCategory);
   if (levels <= 0) return Reply(0);
   Reply(levels == 30 ? kTopScore : std::floor(levels / 5) + 1);
 }
 
 void EquipmentSetInfo() {
-  const IdList sets = GetRoleFundTags(Input(slot::kFirst).Int(), {std::begin(kSetTags), std::end(kSetTags)});
+  const IdList sets =
+      GetRoleFundTags(Input(slot::kFirst).Int(), {std::begin(kSetTags), std::end(kSetTags)});
   const bool counting = !sets.empty() && Input(slot::kSecond).Bool();
   ReplyAll({{kPrimarySlot, !sets.empty()},
             {slot::kFirst, counting ? CountEquipped(Input(slot::kThird).Int(), sets) : 0},

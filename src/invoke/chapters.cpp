@@ -19,7 +19,8 @@ constexpr Tag kStoryVolumeTag = 5001;
 constexpr double kFullTone = 200;
 
 IdList ChaptersOfMode(Text mode_code) {
-  return Where(GetChapterNum(), [mode_code](Chapter chapter) { return GetChapterModeCode(chapter) == mode_code; });
+  return Where(GetChapterNum(),
+               [mode_code](Chapter chapter) { return GetChapterModeCode(chapter) == mode_code; });
 }
 
 // A count that stops at the match, and so takes in everything when there is none.
@@ -54,7 +55,9 @@ bool LootNearlyOpen(StyleItem loot) {
   });
 }
 
-bool IsSenior(Chapter chapter) { return getValue(StringToken(GetChapterModeCode(chapter), "_"), 2) == "SENIOR"; }
+bool IsSenior(Chapter chapter) {
+  return getValue(StringToken(GetChapterModeCode(chapter), "_"), 2) == "SENIOR";
+}
 
 std::string WhyClosed(Level level) {
   const ResourceList crafts = GetChapterLevelDemand(level, kCraftKind, kUnmetOnly);
@@ -75,14 +78,16 @@ std::string WhyClosed(Level level) {
 
 void StoryVolumeAndChapterOfLevel() {
   const Level level = Input(slot::kLevel).Int();
-  const Chapter chapter = Last(Where(GetChapterNum(), [level](Chapter each) { return Contains(GetChapterLevel(each), level); }));
+  const Chapter chapter = Last(Where(
+      GetChapterNum(), [level](Chapter each) { return Contains(GetChapterLevel(each), level); }));
   const std::string mode_code = GetChapterModeCode(chapter);
 
   TextList volumes;
   for (const StyleItem volume : ItemsOf(GetArrangedStyleFromTag(kStoryVolumeTag), "VOL_TEXT")) {
     volumes.push_back(volume.FilterCode());
   }
-  ReplyBoxes(slot::kVolumeAndChapter, {CountUpTo(volumes, mode_code), CountUpTo(ChaptersOfMode(mode_code), chapter)});
+  ReplyBoxes(slot::kVolumeAndChapter,
+             {CountUpTo(volumes, mode_code), CountUpTo(ChaptersOfMode(mode_code), chapter)});
 }
 
 void LevelOnCooldown() {
@@ -96,12 +101,16 @@ void LevelOnCooldown() {
     for (const Level level : GetChapterLevel(chapter)) {
       for (const ResourceStruct& demand : GetChapterLevelDemand(level, kCooldownKind, kMetOrNot)) {
         const Cooldown group = GetCooldownFromResourceStruct(demand);
-        if (GetTypeFromResourceStruct(demand) != kCooldownKind || !Contains(running, group)) continue;
-        if (const double left = GetCoolDownLeftTime(group); left > 0) found = {level, left, chapter};
+        if (GetTypeFromResourceStruct(demand) != kCooldownKind || !Contains(running, group))
+          continue;
+        if (const double left = GetCoolDownLeftTime(group); left > 0)
+          found = {level, left, chapter};
       }
     }
   }
-  ReplyAll({{slot::kLevel, found.level}, {slot::kSecondsLeft, found.seconds}, {slot::kChapter, found.chapter}});
+  ReplyAll({{slot::kLevel, found.level},
+            {slot::kSecondsLeft, found.seconds},
+            {slot::kChapter, found.chapter}});
 }
 
 void IsFirstLevelOfChapter() { ReplyWhetherLevelIs(First<Level>); }
@@ -111,7 +120,8 @@ bool TooTired(Card card, ResourceList (*expense)(Level level, Card card)) {
   double withheld = 0;
   if (Ask(INVOKE_IS_FIRST_LEVEL_OF_CHAPTER, global::CURRENT_PASSID.Get()).Bool()) {
     for (const ResourceStruct& entry : expense(global::CURRENT_PASSID.Int(), card)) {
-      if (GetCapsuleFromResourceStruct(entry) == card) withheld += GetValueFromResourceStruct(entry);
+      if (GetCapsuleFromResourceStruct(entry) == card)
+        withheld += GetValueFromResourceStruct(entry);
     }
   }
   return TonePercent(GetCardToneValue(card, 1)) - TonePercent(withheld) < 50;
@@ -126,7 +136,8 @@ void CardTooTiredCheck() {
 }
 
 void LootChapterNearlyOpen() {
-  Reply(slot::kSecond, std::ranges::any_of(ItemsOf(Input(slot::kFirst).Int(), "LOOT"), LootNearlyOpen));
+  Reply(slot::kSecond,
+        std::ranges::any_of(ItemsOf(Input(slot::kFirst).Int(), "LOOT"), LootNearlyOpen));
 }
 
 void SimulationLevelOf() {

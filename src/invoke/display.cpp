@@ -54,7 +54,9 @@ void EquipmentLevelInfo() {
 
   const StyleItem level = LastItem(styles, "EQULEVEL");
   if (!level) return Reply(slot::kSecond, icons);
-  ReplyAll({{slot::kFirst, Concat("S", level.Ratio())}, {slot::kSecond, icons}, {slot::kThird, level.Ratio()}});
+  ReplyAll({{slot::kFirst, Concat("S", level.Ratio())},
+            {slot::kSecond, icons},
+            {slot::kThird, level.Ratio()}});
 }
 
 void IsSeniorFund() {

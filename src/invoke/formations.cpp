@@ -19,11 +19,13 @@ constexpr Id kFormationKeys[] = {49500, 49501, 49502, 49503, 49504, 49505, 49506
                                  49508, 49513, 49514, 49515, 49517, 49518, 49519};
 
 bool HoldsFormationRecord(Id group) {
-  return std::ranges::any_of(kFormationKeys, [group](Id key) { return !GetAssistantCustomData(group, key).empty(); });
+  return std::ranges::any_of(
+      kFormationKeys, [group](Id key) { return !GetAssistantCustomData(group, key).empty(); });
 }
 
 bool SameDay(Seconds first, Seconds second) {
-  return GetYear(first) == GetYear(second) && GetMonth(first) == GetMonth(second) && GetDay(first) == GetDay(second);
+  return GetYear(first) == GetYear(second) && GetMonth(first) == GetMonth(second) &&
+         GetDay(first) == GetDay(second);
 }
 
 bool IsAvengedDefeat(ScrambleRecord record) {
@@ -36,10 +38,12 @@ IdList BattleGenerations() {
   const std::string battle = global::BATTLE_ATTACK_TYPE.String();
   IdList generations;
   if (battle == "PVPREP") {
-    std::ranges::transform(GetScrambleChallengeRecordSquenceCapsule(global::CURRENT_SCRAMBLE_ID.Int(), 1),
-                           std::back_inserter(generations), GetAbsorbeCapsuleGenerate);
+    std::ranges::transform(
+        GetScrambleChallengeRecordSquenceCapsule(global::CURRENT_SCRAMBLE_ID.Int(), 1),
+        std::back_inserter(generations), GetAbsorbeCapsuleGenerate);
   } else {
-    std::ranges::transform(battle == "PVP" ? GetCapsuleListInFormation(kAttackFormation, 1) : global::CARD_ARRAY_INBATTLE.Ids(),
+    std::ranges::transform(battle == "PVP" ? GetCapsuleListInFormation(kAttackFormation, 1)
+                                           : global::CARD_ARRAY_INBATTLE.Ids(),
                            std::back_inserter(generations), GetCardGeneration);
   }
   return generations;

@@ -22,7 +22,9 @@ IdList GridRules(Text action) {
 void ReplyCellRule(Text action) {
   const Tag column = StyleItem{kColumnStyle, Input(slot::kFirst).Int()}.SubTag();
   const Tag row = StyleItem{kRowStyle, Input(slot::kSecond).Int()}.SubTag();
-  const auto in_cell = [=](ProduceRule rule) { return RuleHasTag(rule, column) && RuleHasTag(rule, row); };
+  const auto in_cell = [=](ProduceRule rule) {
+    return RuleHasTag(rule, column) && RuleHasTag(rule, row);
+  };
   Reply(slot::kFirst, First(Where(GridRules(action), in_cell)));
 }
 
@@ -40,7 +42,8 @@ void GridAxisOfTag() {
   const Tag tag = Input(slot::kFirst).Int();
   for (const StyleItem label : ItemsOf(IdList{kColumnStyle, kRowStyle})) {
     if (label.SubTag() != tag) continue;
-    return ReplyAll({{slot::kFirst, label.style == kColumnStyle ? "x" : "y"}, {slot::kSecond, label.index}});
+    return ReplyAll(
+        {{slot::kFirst, label.style == kColumnStyle ? "x" : "y"}, {slot::kSecond, label.index}});
   }
   ReplyAll({{slot::kFirst, "none"}, {slot::kSecond, 0}});
 }

@@ -34,7 +34,9 @@ inline bool DemandsMet(ProduceRule rule) {
   return GetProduceLineDemand(rule, kAnyKind, kUnmetOnly).empty();
 }
 
-inline bool RuleHasTag(ProduceRule rule, Tag tag) { return !GetProduceRuleTags(rule, {tag}).empty(); }
+inline bool RuleHasTag(ProduceRule rule, Tag tag) {
+  return !GetProduceRuleTags(rule, {tag}).empty();
+}
 
 inline void AddOnce(IdList& ids, Id id) {
   if (!Contains(ids, id)) ids.push_back(id);

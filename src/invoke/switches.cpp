@@ -14,8 +14,9 @@ constexpr Id kExtraAttributeLanguages[] = {1, 4, 5};
 constexpr Card kEventTestCards[] = {6042, 6791, 6512, 6021, 6365, 6802};
 
 bool FormationHoldsTestCards() {
-  const auto held = std::ranges::count_if(GetCapsuleListInFormation(kAttackFormation, 1),
-                                          [](Card card) { return Contains(kEventTestCards, card); });
+  const auto held =
+      std::ranges::count_if(GetCapsuleListInFormation(kAttackFormation, 1),
+                            [](Card card) { return Contains(kEventTestCards, card); });
   return held >= std::ssize(kEventTestCards);
 }
 
@@ -35,16 +36,20 @@ void ResourceCodeNeedsDownload() { Reply(CodeNeedsDownload(Input().String())); }
 void MaskComparisonSigns() {
   // No byte of a multi-byte character can be one of the signs.
   std::string text = Input().String();
-  std::ranges::replace_if(text, [](char sign) { return Contains(Text("=><"), sign); }, '*');
+  std::ranges::replace_if(
+      text, [](char sign) { return Contains(Text("=><"), sign); }, '*');
   Reply(text);
 }
 
 void ExtraAttributeMode() {
-  Reply(PackageSwitch("ATTRI_EXTRA_MODE") || Contains(kExtraAttributeLanguages, GetSystemLanguageId()));
+  Reply(PackageSwitch("ATTRI_EXTRA_MODE") ||
+        Contains(kExtraAttributeLanguages, GetSystemLanguageId()));
 }
 
 void EventTestActive() { Reply(PackageSwitch("EVENT_TEST") && !FormationHoldsTestCards()); }
 
-void RoleIsCommander() { Reply(Contains(StringToken(PackageValue("CMDR_NAME"), ","), GetRoleName())); }
+void RoleIsCommander() {
+  Reply(Contains(StringToken(PackageValue("CMDR_NAME"), ","), GetRoleName()));
+}
 
 }  // namespace sortie::invoke

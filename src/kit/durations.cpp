@@ -40,7 +40,9 @@ std::string DurationText(double seconds, Text TimeUnit::*wording) {
 
 }  // namespace
 
-std::string ShortDurationText(double seconds) { return DurationText(seconds, &TimeUnit::short_text); }
+std::string ShortDurationText(double seconds) {
+  return DurationText(seconds, &TimeUnit::short_text);
+}
 std::string LongDurationText(double seconds) { return DurationText(seconds, &TimeUnit::long_text); }
 
 }  // namespace sortie
