@@ -38,10 +38,7 @@ inline constexpr Tag kScoutingAttackTag = 123;
 // In this turn the reactions only record what happens.
 bool IsAllShotRound();
 
-inline constexpr Text kBattleLayer = "competition";
 inline constexpr Text kBattleQueue = "Competition";
-// The key of the looped machine-gun sound.
-inline constexpr Text kMachineGunLoop = "SOUND_MACHINEGUN";
 
 // While it lives, what is scheduled joins the queue that the battle's end cancels.
 class QueueScope {

@@ -102,11 +102,8 @@ double GetCompetitionMovePos(int end, int coordinate);
 Status GetOperatingStatus();
 Status GetCurStatus();
 
-// The params of the competition model that made the entry, and those of a status's model. A
-// missing param is the empty box.
+// The params of the competition model that made the entry. A missing param is the empty box.
 bool GetCompetitionModelIsHasParam(Id param);
 Box GetCompetitionModelParam(Id param);
-bool GetStatusModelIsHasParam(Status status, Id param);
-Box GetStatusModelParam(Status status, Id param);
 
 }  // namespace sortie::host

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "host/params.h"
+#include "host/skills.h"
 
 namespace sortie::competition {
 namespace {
