@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/CompetitionEffect/director.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 
@@ -8,12 +9,12 @@ namespace {
 
 constexpr Registration kRegistrations[] = {
     // trigger, event, occasion, actions
-    // PENDING {71, 126, FxMessage(FX_BATTLE_START), ...},
-    // PENDING {3, 3, FxMessage(FX_BATTLE_END), ...},
-    // PENDING {2, 2, FxMessage(FX_UNIT_MOVE), ...},
-    // PENDING {228, 240, FxMessage(FX_ROUND_BEGIN), ...},
-    // PENDING {304, 316, FxMessage(FX_UNIT_DEATH), ...},
-    // PENDING {172, 183, FxMessage(FX_UNIT_DEATH), dormant::...},
+    {71, 126, FxMessage(FX_BATTLE_START), StartBattle},
+    {3, 3, FxMessage(FX_BATTLE_END), EndBattle},
+    {2, 2, FxMessage(FX_UNIT_MOVE), LogUnitMove},
+    {228, 240, FxMessage(FX_ROUND_BEGIN), BeginRound},
+    {304, 316, FxMessage(FX_UNIT_DEATH), ShowUnitDeath},
+    {172, 183, FxMessage(FX_UNIT_DEATH), dormant::ShowUnitDeath},
     // PENDING {179, 191, FxMessage(FX_HP_DROP), ...},
     // PENDING {196, 208, FxMessage(FX_HP_DROP), dormant::...},
     // PENDING {317, 329, FxMessage(FX_HP_DROP), dormant::...},
@@ -21,12 +22,12 @@ constexpr Registration kRegistrations[] = {
     // PENDING {317, 330, FxMessage(FX_NATURAL_HP_DOWN), dormant::...},
     // PENDING {179, 190, FxMessage(FX_NATURAL_HP_DOWN), ...},
     // PENDING {180, 192, FxMessage(FX_HIT_RESULT_MARKER), dormant::...},
-    // PENDING {287, 299, FxMessage(FX_OPENING_SHOW), ...},
-    // PENDING {305, 317, FxMessage(FX_OPENING_SHOW), dormant::...},
-    // PENDING {306, 318, FxMessage(FX_OPENING_SHOW), dormant::...},
-    // PENDING {134, 143, FxMessage(FX_ACTION_END), ...},
-    {170, 181, FxMessage(FX_ACTION_BEGIN), DoNothing},
-    // PENDING {289, 301, FxMessage(FX_SKIP_PLAYBACK), ...},
+    {287, 299, FxMessage(FX_OPENING_SHOW), PlayOpening},
+    {305, 317, FxMessage(FX_OPENING_SHOW), dormant::PlayOpeningBehindShutters},
+    {306, 318, FxMessage(FX_OPENING_SHOW), dormant::PlaySelfBuiltOpening},
+    {134, 143, FxMessage(FX_ACTION_END), EndAction},
+    {170, 181, FxMessage(FX_ACTION_BEGIN), LogActionBegin},
+    {289, 301, FxMessage(FX_SKIP_PLAYBACK), SkipPlayback},
     // PENDING {309, 321, FxMessage(FX_BUILD_UNIT_BASES), ...},
     // PENDING {173, 184, FxMessage(FX_BUILD_UNIT_BASES), dormant::...},
     // PENDING {174, 185, FxMessage(FX_ATTACKER_HIGHLIGHT_OBVERSE), ...},
@@ -73,8 +74,8 @@ constexpr Registration kRegistrations[] = {
     // PENDING {238, 250, FxMessage(FX_WEAPON_PANEL_REMOVE_REVERSE), ...},
     // PENDING {239, 251, FxMessage(FX_WEAPON_PANEL_SHOW), ...},
     // PENDING {240, 252, FxMessage(FX_WEAPON_PANEL_CLOSE), ...},
-    // PENDING {257, 269, FxMessage(FX_AREA_TARGET_GREY), ...},
-    // PENDING {241, 253, FxMessage(FX_HIDE_AT_BATTLE_END), ...},
+    {257, 269, FxMessage(FX_AREA_TARGET_GREY), GreyAreaTarget},
+    {241, 253, FxMessage(FX_HIDE_AT_BATTLE_END), AddToHideList},
     // PENDING {282, 294, FxMessage(FX_RICOCHET_PIN), ...},
     // PENDING {227, 239, FxMessage(FX_RICOCHET_PIN), dormant::...},
     // PENDING {283, 295, FxMessage(FX_CRITICAL_DIGITS), ...},
@@ -85,7 +86,7 @@ constexpr Registration kRegistrations[] = {
     // PENDING {256, 268, FxMessage(FX_AREA_DAMAGE_DIGITS), dormant::...},
     // PENDING {268, 280, FxMessage(FX_FOOTMAN_LOSSES), ...},
     // PENDING {269, 281, FxMessage(FX_FOOTMAN_ICONS_UPDATE), ...},
-    // PENDING {270, 282, FxMessage(FX_UNIT_BASES_RESET), ...},
+    {270, 282, FxMessage(FX_UNIT_BASES_RESET), ResetUnitBases},
     // PENDING {217, 229, FxMessage(FX_BOSS_WARNING), ...},
     // PENDING {295, 307, FxMessage(FX_SCOUTING_CONTEST), ...},
     // PENDING {266, 278, FxMessage(FX_SCOUTING_CONTEST), dormant::...},
@@ -99,10 +100,10 @@ constexpr Registration kRegistrations[] = {
     // PENDING {290, 302, FxMessage(FX_TERRAIN_STATUS_ADDED), ...},
     // PENDING {294, 306, FxMessage(FX_TERRAIN_STATUS_REMOVED), ...},
     // PENDING {296, 308, FxMessage(FX_TERRAIN_ARROWS), ...},
-    // PENDING {253, 265, FxMessage(FX_VOICE_PRELOAD), dormant::...},
-    // PENDING {254, 266, FxMessage(FX_VOICE_UNLOAD), ...},
-    // PENDING {258, 270, FxMessage(FX_RELAY), ...},
-    // PENDING {259, 271, FxMessage(FX_BATTLE_TEARDOWN), ...},
+    {253, 265, FxMessage(FX_VOICE_PRELOAD), dormant::PreloadBattleVoices},
+    {254, 266, FxMessage(FX_VOICE_UNLOAD), UnloadBattleVoices},
+    {258, 270, FxMessage(FX_RELAY), SteppedRelay},
+    {259, 271, FxMessage(FX_BATTLE_TEARDOWN), TearDownBattle},
     // PENDING {298, 310, FxMessage(FX_EXPOSURE_UPDATE), ...},
     // PENDING {297, 309, FxMessage(FX_EXPOSURE_BARS_BUILD), ...},
     // PENDING {311, 323, FxMessage(FX_SKY_CLOSEUP_UP_OBVERSE), ...},
@@ -113,7 +114,7 @@ constexpr Registration kRegistrations[] = {
     // PENDING {316, 328, FxMessage(FX_SKY_CLOSEUP_DOWN_REVERSE), ...},
     // PENDING {69, 77, EffectPlaying(EFFECT_HURT_FRAMES), dormant::...},
     // PENDING {301, 313, GlobelParamInit(), ...},
-    // PENDING {181, 193, GlobelParamInit(), ...},
+    {181, 193, GlobelParamInit(), InitBattleGlobals},
 };
 
 constexpr int kTriggersOff[] = {180, 305, 306, 173, 250, 266, 288, 293, 172, 69,  196, 317, 256,
