@@ -39,6 +39,8 @@ inline constexpr Tag kScoutingAttackTag = 123;
 bool IsAllShotRound();
 
 inline constexpr Text kBattleQueue = "Competition";
+// The key of the looped machine-gun sound.
+inline constexpr Text kMachineGunLoop = "SOUND_MACHINEGUN";
 
 // While it lives, what is scheduled joins the queue that the battle's end cancels.
 class QueueScope {

@@ -155,6 +155,7 @@ inline constexpr MessageKey Common{"Common"};
 inline constexpr MessageKey CommonLog{"CommonLog"};
 inline constexpr MessageKey Competition{"Competition"};
 inline constexpr MessageKey Competition34444{"Competition34444"};
+inline constexpr MessageKey CompetitionRole{"CompetitionRole"};
 inline constexpr MessageKey CompetitionTime{"CompetitionTime"};
 inline constexpr MessageKey Complelte_Craft{"Complelte_Craft"};
 inline constexpr MessageKey ComputeValue{"ComputeValue"};

@@ -62,7 +62,7 @@ void EndAction() {
   const QueueScope queue;
   if (!isEncryptDataHasContent(param::target_role.Get())) return;
   global::AIR_FIGHT_SKIP.Set(false);
-  StopSound(0, kMachineGunSound);
+  StopSound(0, kMachineGunLoop);
 
   const Unit attacker = param::target_role.Int();
   const Millis time = HitMoment();
@@ -72,7 +72,7 @@ void EndAction() {
   const Node base(BaseName(attacker));
   if (!base.Keeps(data::Target_Role)) return;
   DismissTargets(base.Kept(data::Target_Role).Int(), time);
-  StopSound(time, kMachineGunSound);
+  StopSound(time, kMachineGunLoop);
   global::ENCRYPT_AOE_ARRAY.Set(BoxList{});
   global::AOE_MAIN_ROLE.Set(kNoUnit);
   SendMessageForCompetitionEffectDelay(time, FX_UNIT_BASES_RESET);

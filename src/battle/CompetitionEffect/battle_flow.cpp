@@ -2,7 +2,6 @@
 #include "base/lists.h"
 #include "battle/CompetitionEffect/battle_globals.h"
 #include "battle/CompetitionEffect/director.h"
-#include "battle/close_up.h"
 #include "battle/playback.h"
 #include "host/audio.h"
 #include "host/dictionary.h"
@@ -44,7 +43,7 @@ void EndBattle() {
   constexpr Millis kHandOver = 500;
   CleanupQueuePRI(battle::kBattleQueue);
   if (MusicIsOn()) StopPlayMusicDelay(kHandOver);
-  StopSound(450, battle::kMachineGunSound);
+  StopSound(450, battle::kMachineGunLoop);
   CloneAllMessageParam();
   SetDictionary("Current_Music", "EndBattle");
   SendMessageForUIDelay(kHandOver, UI_BATTLE_OVER);
