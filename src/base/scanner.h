@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
+#include "base/digits.h"
 #include "base/text.h"
 
 namespace sortie {
-
-inline constexpr Text kDigits = "0123456789";
 
 class Scanner {
  public:

@@ -1,0 +1,30 @@
+#include "ruleFunction/stepped_price.h"
+
+#include <cmath>
+
+#include "ruleFunction/formulas.h"
+
+namespace sortie::rules {
+
+std::optional<Quote> SteppedPrice(std::span<const PriceRow> table, double amount, double scale) {
+  PriceRow previous{0, 0};
+  for (const PriceRow& row : table) {
+    if (amount < row.limit * scale) {
+      const double width = row.limit - previous.limit;
+      const double rise = row.price - previous.price;
+      const double units = std::ceil(rise * (amount - previous.limit * scale) / (width * scale));
+      return Quote{previous.limit + std::floor(width * units / rise), previous.price + units};
+    }
+    previous = row;
+  }
+  return std::nullopt;
+}
+
+std::optional<Quote> PriceOfTime(double seconds) {
+  // ACTION_ACCELERATE_TIME_TABLE and PRODUCE_ACCELERATE_TIME_TABLE have the same rows.
+  constexpr PriceRow kTimeTable[] = {
+      {60, 1}, {kHour, 20}, {kDay, 260}, {kWeek, 1000}, {30 * kDay, 3825}};
+  return SteppedPrice(kTimeTable, seconds);
+}
+
+}  // namespace sortie::rules
