@@ -54,6 +54,15 @@ Values ExplainTime(Seconds time) {
   return {year, month, day, hour, minute, second};
 }
 
+BoxList GetScramblePhaseChallengeConsume(const IdList& revenges, Id type, bool not_enough_only) {
+  BoxList costs;
+  for (const ResourceStruct& cost :
+       sortie::GetScramblePhaseChallengeConsume(revenges, type, not_enough_only)) {
+    costs.push_back(ResourceDataToEncryptdata(cost));
+  }
+  return costs;
+}
+
 Table WindowSize(int width, int height) { return Record({{"x", width}, {"y", height}}); }
 
 Table GetSupportedWindowSizeList() {
@@ -190,7 +199,7 @@ constexpr Member kMembers[] = {
     {kMath, Callable<by_name::FlooredRandom>("random")},
     {kMath, Callable<percentOf>("percentOf")},
     {kChallengeCost,
-     Callable<GetScramblePhaseChallengeConsume>("GetScramblePhaseChallengeConsume")},
+     Callable<by_name::GetScramblePhaseChallengeConsume>("GetScramblePhaseChallengeConsume")},
     {kSerialParams, Callable<by_name::setSerialParamTableItem>("setSerialParamTableItem")},
     {kSerialParams, Callable<by_name::delSerialParamTableItem>("delSerialParamTableItem")},
     {kSerialParams,

@@ -44,6 +44,14 @@ Id GetScrambleEnemyPlayerID() {
   return provided ? provided() : -1;
 }
 
+ResourceList GetScramblePhaseChallengeConsume(const IdList& revenges, Id challenge_type,
+                                              bool not_enough_only) {
+  const auto provided = GetOptionalFunctions().GetScramblePhaseChallengeConsume;
+  if (provided) return provided(revenges, challenge_type, not_enough_only);
+  return revenges.empty() ? GetScramblePhaseChallengeCost(challenge_type, not_enough_only)
+                          : ResourceList();
+}
+
 void RolePlayVoiceWithResPathDelay(Millis delay, Text path) {
   CallIfProvided(&OptionalFunctions::RolePlayVoiceWithResPathDelay, delay, path);
 }

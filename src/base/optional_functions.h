@@ -1,7 +1,7 @@
 // The optional host functions: each is the host's own if it has one, else the default named here.
 #pragma once
 
-#include "host/box.h"
+#include "host/resources.h"
 
 namespace sortie {
 
@@ -16,6 +16,9 @@ std::string GetDescriptionWithDialogueStyleId(Id style);
 std::string GetDramaEntryAdditionalContent(Id drama, Id entry);
 // By default -1.
 Id GetScrambleEnemyPlayerID();
+// By default nothing for a revenge, and the host's cost of the phase otherwise.
+ResourceList GetScramblePhaseChallengeConsume(const IdList& revenges, Id challenge_type,
+                                              bool not_enough_only);
 
 // By default these do nothing.
 void RolePlayVoiceWithResPathDelay(Millis delay, Text path);

@@ -2,7 +2,7 @@
 // which answers with a default where the table has none.
 #pragma once
 
-#include "host/box.h"
+#include "host/resources.h"
 
 namespace sortie::host {
 
@@ -21,9 +21,14 @@ struct OptionalFunctions {
   void (*TriggerRegisterEvOnSDKUIMessageEvent)(Text trigger, Text event, Id message) = nullptr;
   // On the clock of every other time that the host gives.
   Seconds (*GetCurrentTime)() = nullptr;
+  ResourceList (*GetScramblePhaseChallengeConsume)(const IdList& revenges, Id challenge_type,
+                                                   bool not_enough_only) = nullptr;
 };
 
 // The ones that this host has. The table does not change once the modules are loaded.
 const OptionalFunctions& GetOptionalFunctions();
+
+// What a phase of the ranked challenge costs. Not optional: the last one's default asks it.
+ResourceList GetScramblePhaseChallengeCost(Id challenge_type, bool not_enough_only);
 
 }  // namespace sortie::host

@@ -1,4 +1,4 @@
-#include "base/module.h"
+#include "shell/account_login.h"
 
 namespace sortie::login_extra {
 
@@ -6,6 +6,7 @@ extern const Module kModule{
     .name = "loginExtra",
     .identity = "66eddc75-4a61-4703-9be0-4c5939568c98",
     .edition = Edition::kAccount,
+    .registrations = shell::kAccountRegistrations<shell::kMobileAccounts>,
 };
 
 }  // namespace sortie::login_extra

@@ -1,0 +1,25 @@
+#include "kit/packs.h"
+
+namespace sortie {
+
+TextList ForcedPacks() { return GetDataPackageGroupEntryList("force"); }
+
+TextList PacksOfCode(Text code) {
+  TextList packs = ForcedPacks();
+  std::erase_if(
+      packs, [code](Text pack) { return GetDataPackageRemoteEntryDesc(pack, kPackMode) != code; });
+  return packs;
+}
+
+bool IsPending(Text pack) {
+  const Id status = GetDataPackageEntryUpdateStatus(pack);
+  return status == 2 || status == 3;
+}
+
+bool NeedsFetching(Text pack) {
+  if (GetDataPackageRemoteEntryDesc(pack, kPackName).empty()) return false;
+  return IsPending(pack) || (GetDataPackageEntryUpdateStatus(pack) == 1 &&
+                             GetDataPackageLocalEntryDesc(pack, kPackName) != pack);
+}
+
+}  // namespace sortie

@@ -1,0 +1,18 @@
+// Which resource packs have to be fetched.
+#pragma once
+
+#include "host/packages.h"
+
+namespace sortie {
+
+// The group "force": the start-up packs and the extra packs.
+TextList ForcedPacks();
+// Those of them whose mode text is this resource code.
+TextList PacksOfCode(Text code);
+
+// Looks at the update status alone.
+bool IsPending(Text pack);
+// The server lists it, and it is pending or not installed yet.
+bool NeedsFetching(Text pack);
+
+}  // namespace sortie
