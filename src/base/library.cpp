@@ -1,5 +1,7 @@
 #include "base/library.h"
 
+#include <algorithm>
+
 #include "base/calendar.h"
 #include "base/characters.h"
 #include "base/digits.h"

@@ -42,6 +42,12 @@ void ShowToast(Text text, Millis time) {
   SendMessageForUIDelay(time, UI_SHOW_TOAST);
 }
 
+void ShowToastAtOnce(Text text) {
+  param::Client_Hint.Set(text);
+  param::time.Set(3000);
+  SendMessageToUI(UI_SHOW_TOAST);
+}
+
 void ShowWaitBox(Text type, Millis time) {
   param::Type.Set(type);
   SendMessageForUIDelay(time, UI_SHOW_WAIT_BOX);

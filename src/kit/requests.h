@@ -20,6 +20,8 @@ void StopSound(Millis time, Text key);
 void RequestVoice(Millis time, Model speaker, Tag line, Text figure = "");
 
 void ShowToast(Text text, Millis time = 0);
+// As an immediate send, which joins no queue.
+void ShowToastAtOnce(Text text);
 // `type` is "Connect" or "Load".
 void ShowWaitBox(Text type, Millis time = 0);
 void HideWaitBox(Millis time = 0);
