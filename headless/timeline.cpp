@@ -9,6 +9,7 @@
 #include "headless/dispatcher.h"
 #include "headless/host.h"
 #include "headless/scene/motion.h"
+#include "headless/shell/secrets.h"
 
 namespace sortie::headless {
 namespace {
@@ -55,7 +56,7 @@ void Timeline::AddEvent(const Event& event) {
   Entry entry = CausedBy(event.cause.get(), Entry::kEvent);
   entry.event = event.selector;
   entry.args = event.data;
-  entry.params = event.params;
+  entry.params = WithoutSecrets(event);
   Add(std::move(entry));
 }
 

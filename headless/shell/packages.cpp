@@ -1,0 +1,226 @@
+// Downloads, played from the world's data. No file is fetched, written or run.
+#include "headless/shell/packages.h"
+
+#include <deque>
+
+#include "headless/clock.h"
+#include "headless/host.h"
+#include "headless/scenario/world.h"
+#include "headless/shell/named_rows.h"
+#include "headless/timeline.h"
+#include "host/packages.h"
+
+namespace sortie::headless {
+namespace {
+
+constexpr Millis kStageTime = 100;
+
+struct Pack {
+  std::string key;
+  std::string group = "force";
+  std::string mode, version, size;
+  bool listed = true;
+  Id status = 0;
+  bool installed = false;
+  std::string installed_version;
+  // How many of the next downloads break off.
+  Id failures = 0;
+};
+
+void ReadFrom(Input row, Pack& pack) {
+  row.Read("group", pack.group);
+  row.Read("mode", pack.mode);
+  row.Read("version", pack.version);
+  row.Read("size", pack.size);
+  row.Read("listed", pack.listed);
+  row.Read("status", pack.status);
+  row.Read("installed", pack.installed);
+  row.Read("installed_version", pack.installed_version);
+  row.Read("failures", pack.failures);
+}
+
+struct Downloader {
+  std::vector<Pack> packs;
+  // One at a time; the first is running.
+  std::deque<std::string> queue;
+  PackPhase phase = kPackFetched;
+  std::string application_error;
+};
+
+const WorldSection kPacks("packs",
+                          [](Input table) { ReadRows(table, Service<Downloader>().packs); });
+const WorldSection kApplicationError("application_error", [](Input error) {
+  error.Read(Service<Downloader>().application_error);
+});
+
+Pack* FindPack(Text name) { return FindRow(Service<Downloader>().packs, name); }
+
+std::string FieldOf(const Pack& pack, PackField field, const std::string& version) {
+  switch (field) {
+    case kPackName:
+      return pack.key;
+    case kPackMode:
+      return pack.mode;
+    case kPackVersion:
+      return version;
+    case kPackSize:
+      return pack.size;
+  }
+  return "";
+}
+
+struct Stage {
+  PackPhase phase;
+  Text process;
+  // Given for the stages that display their progress.
+  Text rate = "";
+};
+
+constexpr Stage kStages[] = {
+    {kPackStart, "Starting"},
+    {kPackCheckingManifest, "Checking the manifest"},
+    {kPackManifestFetched, "Manifest fetched"},
+    {kPackConfirming, "Confirming"},
+    {kPackPreparing, "Preparing", "0%"},
+    {kPackDownloading, "Downloading", "50%"},
+    {kPackUnpacking, "Unpacking", "100%"},
+    {kPackTaskEnded, "Cleaning up"},
+};
+
+void RaiseProgress(PackPhase selector, const Params& facts) {
+  Raise({.selector = {EventKind::kDataPackageProgressOnPhase, {selector}}, .facts = facts});
+}
+
+void PlayStage(std::size_t index);
+
+void BookStage(std::size_t index) {
+  Service<Clock>().After(kStageTime, Clock::kMessage, [index] { PlayStage(index); });
+}
+
+void EndDownload(Text error) {
+  Downloader& downloader = Service<Downloader>();
+  const std::string name = downloader.queue.front();
+  downloader.queue.pop_front();
+  downloader.phase = kPackFetched;
+  if (!downloader.queue.empty()) BookStage(0);
+  RaiseProgress(kPackFetched, {{"target", name}, {"phase", kPackFetched}, {"error", error}});
+}
+
+void PlayStage(std::size_t index) {
+  Downloader& downloader = Service<Downloader>();
+  Pack* pack = FindPack(downloader.queue.front());
+  if (!pack || !pack->listed) return EndDownload("The server has no such pack");
+  if (downloader.phase == kPackDownloading && pack->failures > 0) {
+    --pack->failures;
+    return EndDownload("The download broke off");
+  }
+  if (index == std::size(kStages)) {
+    pack->status = 0;
+    pack->installed = true;
+    pack->installed_version = pack->version;
+    return EndDownload("");
+  }
+
+  const Stage& stage = kStages[index];
+  const Params facts{{"target", pack->key},
+                     {"phase", stage.phase},
+                     {"process", stage.process},
+                     {"rate", stage.rate}};
+  downloader.phase = stage.phase;
+  RaiseProgress(stage.phase, facts);
+  if (!stage.rate.empty()) RaiseProgress(kPackProgress, facts);
+  BookStage(index + 1);
+}
+
+// An error's number is "0" or "1" here, so that an event need only give the text.
+std::string Fact(Text name) {
+  if (name == "error_number") return Fact("error").empty() ? "0" : "1";
+  return CurrentEvent().facts[name].String();
+}
+
+}  // namespace
+
+bool ManifestJustArrived() { return Service<Downloader>().phase == kPackManifestFetched; }
+
+}  // namespace sortie::headless
+
+namespace sortie::host {
+
+using namespace headless;
+
+std::string GetDataPackageRemoteEntryDesc(Text name, PackField field) {
+  const Pack* pack = FindPack(name);
+  return pack && pack->listed ? FieldOf(*pack, field, pack->version) : "";
+}
+
+std::string GetDataPackageLocalEntryDesc(Text name, PackField field) {
+  const Pack* pack = FindPack(name);
+  return pack && pack->installed ? FieldOf(*pack, field, pack->installed_version) : "";
+}
+
+Id GetDataPackageEntryUpdateStatus(Text name) {
+  const Pack* pack = FindPack(name);
+  return pack ? pack->status : 0;
+}
+
+TextList GetDataPackageGroupEntryList(Text group) {
+  TextList names;
+  for (const Pack& pack : Service<Downloader>().packs) {
+    if (pack.group == group) names.push_back(pack.key);
+  }
+  return names;
+}
+
+TextList GetDataPackageQueueUpdateList() {
+  const auto& queue = Service<Downloader>().queue;
+  return {queue.begin(), queue.end()};
+}
+
+void DataPackageForceUpdateEntry(Text pack, bool force) {
+  Command(__func__, {pack, force}, [name = std::string(pack)] {
+    auto& queue = Service<Downloader>().queue;
+    queue.push_back(name);
+    if (queue.size() == 1) BookStage(0);
+  });
+}
+
+std::string GetDataPackageProgressStatusDesc(PackReport field) {
+  constexpr Text kFacts[] = {"target", "process",      "error", "status",
+                             "rate",   "error_number", "entry"};
+  return Fact(kFacts[static_cast<int>(field)]);
+}
+
+PackPhase GetDataPackageProgressPhase() { return PackPhase{CurrentEvent().facts["phase"].Int()}; }
+
+void SetExternStorgeSearchList(const TextList& paths) { Command(__func__, BoxList(1, paths)); }
+void SetCVLanguageCode(Text code) { Command(__func__, {code}); }
+
+void DownloadStorageForceDownloadEntry(Text file, Text address, bool force) {
+  Command(__func__, {file, address, force});
+  Millis time = 0;
+  const auto report = [&](DownloadPhase phase, Text status, Text rate, Text error = "") {
+    Post({.selector = {EventKind::kDownloadStorageProgressOnPhase, {phase}},
+          .facts = {{"title", file},
+                    {"error", error},
+                    {"status", status},
+                    {"rate", rate},
+                    {"target", file},
+                    {"source", address}}},
+         time += kStageTime);
+  };
+  report(kDownloadPreparing, "Preparing", "0%");
+  if (address.empty()) return report(kDownloadComplete, "Failed", "0%", "There is no address");
+  report(kDownloadRunning, "Downloading", "0%");
+  report(kDownloadProgress, "Downloading", "50%");
+  const Text error = Service<Downloader>().application_error;
+  report(kDownloadComplete, error.empty() ? "Done" : "Failed", error.empty() ? "100%" : "50%",
+         error);
+}
+
+std::string GetDownloadStorageProgressStatusDesc(DownloadReport field) {
+  constexpr Text kFacts[] = {"title",        "error",  "status", "rate",
+                             "error_number", "target", "source"};
+  return Fact(kFacts[static_cast<int>(field)]);
+}
+
+}  // namespace sortie::host

@@ -1,0 +1,14 @@
+// Keeps passwords and identity numbers out of the timeline.
+#pragma once
+
+#include "headless/event.h"
+
+namespace sortie::headless {
+
+// What the timeline shows in their place.
+inline constexpr Text kHidden = "***";
+
+// The event's params as they may be shown.
+Params WithoutSecrets(const Event& event);
+
+}  // namespace sortie::headless
