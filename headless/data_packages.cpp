@@ -17,13 +17,13 @@ const WorldSection kDataPackages("data_packages", [](Input section) {
   DataPackages& packages = Service<DataPackages>();
   for (const Input& input : section.Members()) {
     const std::string& name = input.Key();
-    if (!packages.Find(name))
-      packages.push_back({.name = name, .remote = {{kPackageNameField, name}}});
+    if (!packages.Find(name)) packages.push_back({.name = name, .remote = {{kPackName, name}}});
     DataPackage& package = *packages.Find(name);
     input.Read("group", package.group);
     input.Read("status", package.status);
     input.Read("remote", package.remote);
     input.Read("local", package.local);
+    input.Read("failures", package.failures);
   }
 });
 
@@ -47,10 +47,10 @@ TextList GetDataPackageGroupEntryList(Text group) {
   return names;
 }
 
-std::string GetDataPackageRemoteEntryDesc(Text package, Id field) {
+std::string GetDataPackageRemoteEntryDesc(Text package, PackField field) {
   return Lookup(PackageCalled(package).remote, field);
 }
-std::string GetDataPackageLocalEntryDesc(Text package, Id field) {
+std::string GetDataPackageLocalEntryDesc(Text package, PackField field) {
   return Lookup(PackageCalled(package).local, field);
 }
 Id GetDataPackageEntryUpdateStatus(Text package) { return PackageCalled(package).status; }

@@ -12,6 +12,8 @@ struct DataPackage {
   Id status = 0;
   // The fields of the server's description and of the installed one.
   std::map<Id, std::string> remote, local;
+  // How many of the next downloads break off.
+  Id failures = 0;
 };
 
 // In the host's order.

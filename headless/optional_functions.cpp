@@ -5,7 +5,7 @@
 #include "headless/boxes.h"
 #include "headless/clock.h"
 #include "headless/dispatcher.h"
-#include "headless/game/game.h"
+#include "headless/game/reading.h"
 #include "headless/host.h"
 #include "headless/scenario/world.h"
 #include "headless/timeline.h"

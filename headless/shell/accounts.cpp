@@ -1,14 +1,15 @@
 // Servers, accounts and roles, played from the world's data. Passwords stay in memory.
 #include "host/accounts.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/lists.h"
 #include "base/text.h"
 #include "headless/host.h"
 #include "headless/scenario/world.h"
-#include "headless/shell/named_rows.h"
 #include "headless/shell/secrets.h"
+#include "headless/system.h"
 #include "headless/timeline.h"
 #include "protocol/globals.h"
 
@@ -60,8 +61,23 @@ struct Lobby {
 
 Lobby& TheLobby() { return Service<Lobby>(); }
 
-const WorldSection kServers("servers", [](Input table) { ReadRows(table, TheLobby().servers); });
-const WorldSection kAccounts("accounts", [](Input table) { ReadRows(table, TheLobby().accounts); });
+template <class Row>
+Row* FindRow(std::vector<Row>& rows, Text key) {
+  const auto found = std::ranges::find(rows, key, &Row::key);
+  return found == rows.end() ? nullptr : &*found;
+}
+
+template <class Row>
+void ReadByKey(const Input& table, std::vector<Row>& rows) {
+  for (const Input& member : table.Members()) {
+    if (!FindRow(rows, member.Key())) rows.push_back({member.Key()});
+    member.Read(*FindRow(rows, member.Key()));
+  }
+}
+
+const WorldSection kServers("servers", [](Input table) { ReadByKey(table, TheLobby().servers); });
+const WorldSection kAccounts("accounts",
+                             [](Input table) { ReadByKey(table, TheLobby().accounts); });
 const WorldSection kSignIn("sign_in", [](Input section) {
   section.Read("signed", TheLobby().signed_build);
   section.Read("platform_account", TheLobby().platform_account);
@@ -97,6 +113,8 @@ void Admit(const Account* account) {
   if (account->locked)
     return Fail(EventKind::kLoginFailScrambleContendLocked, "error_proto_locked");
   TheLobby().logged_in = TheLobby().stored_account = account->key;
+  Service<System>().account = account->key;
+  Service<System>().role = account->role;
   Succeed(EventKind::kSucceedLoadData);
 }
 
@@ -132,7 +150,7 @@ void AddRole(const std::string& name) {
       Contains(std::views::transform(TheLobby().accounts, &Account::role), name)) {
     return Fail(EventKind::kFailedCreatePlayer, "error_proto_role_name");
   }
-  account->role = name;
+  account->role = Service<System>().role = name;
   Succeed(EventKind::kCreatePlayer);
 }
 

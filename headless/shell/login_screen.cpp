@@ -4,7 +4,7 @@
 #include "headless/event.h"
 #include "headless/host.h"
 #include "headless/scenario/world.h"
-#include "headless/shell/packages.h"
+#include "headless/shell/downloads.h"
 #include "host/accounts.h"
 #include "host/params.h"
 #include "protocol/shell_events.h"

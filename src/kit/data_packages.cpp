@@ -2,22 +2,28 @@
 
 #include <algorithm>
 
-#include "host/data_packages.h"
-
 namespace sortie {
 
-bool PackageNeedsDownload(Text package) {
-  if (GetDataPackageRemoteEntryDesc(package, kPackageNameField).empty()) return false;
-  const Id status = GetDataPackageEntryUpdateStatus(package);
-  if (status == 1) return GetDataPackageLocalEntryDesc(package, kPackageNameField) != package;
+TextList ForcedPacks() { return GetDataPackageGroupEntryList("force"); }
+
+TextList PacksOfCode(Text code) {
+  TextList packs = ForcedPacks();
+  std::erase_if(
+      packs, [code](Text pack) { return GetDataPackageRemoteEntryDesc(pack, kPackMode) != code; });
+  return packs;
+}
+
+bool IsPending(Text pack) {
+  const Id status = GetDataPackageEntryUpdateStatus(pack);
   return status == 2 || status == 3;
 }
 
-bool CodeNeedsDownload(Text resource_code) {
-  return std::ranges::any_of(GetDataPackageGroupEntryList("force"), [&](Text package) {
-    return GetDataPackageRemoteEntryDesc(package, kPackageCodeField) == resource_code &&
-           PackageNeedsDownload(package);
-  });
+bool NeedsFetching(Text pack) {
+  if (GetDataPackageRemoteEntryDesc(pack, kPackName).empty()) return false;
+  return IsPending(pack) || (GetDataPackageEntryUpdateStatus(pack) == 1 &&
+                             GetDataPackageLocalEntryDesc(pack, kPackName) != pack);
 }
+
+bool CodeNeedsDownload(Text code) { return std::ranges::any_of(PacksOfCode(code), NeedsFetching); }
 
 }  // namespace sortie

@@ -1,12 +1,20 @@
+// Which resource packs have to be fetched.
 #pragma once
 
-#include "host/types.h"
+#include "host/data_packages.h"
 
 namespace sortie {
 
-// Whether the server lists the pack and the device lacks that version of it.
-bool PackageNeedsDownload(Text package);
-// Whether that holds for any forced pack of the resource code.
-bool CodeNeedsDownload(Text resource_code);
+// The group "force": the start-up packs and the extra packs.
+TextList ForcedPacks();
+// Those of them whose mode text is this resource code.
+TextList PacksOfCode(Text code);
+
+// Looks at the update status alone.
+bool IsPending(Text pack);
+// The server lists it, and it is pending or not installed yet.
+bool NeedsFetching(Text pack);
+// Whether that holds for any pack of the resource code.
+bool CodeNeedsDownload(Text code);
 
 }  // namespace sortie

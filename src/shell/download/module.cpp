@@ -1,7 +1,7 @@
 // Starts the download of the whole application and tells the download screen how it goes.
 #include "base/optional_functions.h"
 #include "base/text.h"
-#include "host/packages.h"
+#include "host/data_packages.h"
 #include "host/texts.h"
 #include "shell/common.h"
 

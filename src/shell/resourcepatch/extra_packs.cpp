@@ -1,6 +1,4 @@
 // The packs that are fetched in the game, by resource code, and the voice pack among them.
-#include <algorithm>
-
 #include "base/text.h"
 #include "kit/styles.h"
 #include "shell/resourcepatch/handlers.h"
@@ -52,7 +50,7 @@ void ReportExtraPackStates() {
 }
 
 void ReportNewResources() {
-  if (std::ranges::none_of(PacksOfCode(param::RES_CODE.String()), NeedsFetching)) return;
+  if (!CodeNeedsDownload(param::RES_CODE.String())) return;
   global::BOOL_NEWRES_NEEDING.Set(true);
   SendMessageToUI(UI_NEW_RESOURCES_NEEDED);
 }

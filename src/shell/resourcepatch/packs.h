@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "kit/packs.h"
+#include "kit/data_packages.h"
 #include "shell/common.h"
 
 namespace sortie::resourcepatch {

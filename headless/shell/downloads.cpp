@@ -1,73 +1,30 @@
 // Downloads, played from the world's data. No file is fetched, written or run.
-#include "headless/shell/packages.h"
+#include "headless/shell/downloads.h"
 
 #include <deque>
 
 #include "headless/clock.h"
+#include "headless/data_packages.h"
 #include "headless/host.h"
 #include "headless/scenario/world.h"
-#include "headless/shell/named_rows.h"
 #include "headless/timeline.h"
-#include "host/packages.h"
+#include "host/data_packages.h"
 
 namespace sortie::headless {
 namespace {
 
 constexpr Millis kStageTime = 100;
 
-struct Pack {
-  std::string key;
-  std::string group = "force";
-  std::string mode, version, size;
-  bool listed = true;
-  Id status = 0;
-  bool installed = false;
-  std::string installed_version;
-  // How many of the next downloads break off.
-  Id failures = 0;
-};
-
-void ReadFrom(Input row, Pack& pack) {
-  row.Read("group", pack.group);
-  row.Read("mode", pack.mode);
-  row.Read("version", pack.version);
-  row.Read("size", pack.size);
-  row.Read("listed", pack.listed);
-  row.Read("status", pack.status);
-  row.Read("installed", pack.installed);
-  row.Read("installed_version", pack.installed_version);
-  row.Read("failures", pack.failures);
-}
-
 struct Downloader {
-  std::vector<Pack> packs;
   // One at a time; the first is running.
   std::deque<std::string> queue;
   PackPhase phase = kPackFetched;
   std::string application_error;
 };
 
-const WorldSection kPacks("packs",
-                          [](Input table) { ReadRows(table, Service<Downloader>().packs); });
 const WorldSection kApplicationError("application_error", [](Input error) {
   error.Read(Service<Downloader>().application_error);
 });
-
-Pack* FindPack(Text name) { return FindRow(Service<Downloader>().packs, name); }
-
-std::string FieldOf(const Pack& pack, PackField field, const std::string& version) {
-  switch (field) {
-    case kPackName:
-      return pack.key;
-    case kPackMode:
-      return pack.mode;
-    case kPackVersion:
-      return version;
-    case kPackSize:
-      return pack.size;
-  }
-  return "";
-}
 
 struct Stage {
   PackPhase phase;
@@ -108,21 +65,21 @@ void EndDownload(Text error) {
 
 void PlayStage(std::size_t index) {
   Downloader& downloader = Service<Downloader>();
-  Pack* pack = FindPack(downloader.queue.front());
-  if (!pack || !pack->listed) return EndDownload("The server has no such pack");
+  DataPackage* pack = Service<DataPackages>().Find(downloader.queue.front());
+  if (!pack || GetDataPackageRemoteEntryDesc(pack->name, kPackName).empty())
+    return EndDownload("The server has no such pack");
   if (downloader.phase == kPackDownloading && pack->failures > 0) {
     --pack->failures;
     return EndDownload("The download broke off");
   }
   if (index == std::size(kStages)) {
     pack->status = 0;
-    pack->installed = true;
-    pack->installed_version = pack->version;
+    pack->local = pack->remote;
     return EndDownload("");
   }
 
   const Stage& stage = kStages[index];
-  const Params facts{{"target", pack->key},
+  const Params facts{{"target", pack->name},
                      {"phase", stage.phase},
                      {"process", stage.process},
                      {"rate", stage.rate}};
@@ -147,29 +104,6 @@ bool ManifestJustArrived() { return Service<Downloader>().phase == kPackManifest
 namespace sortie::host {
 
 using namespace headless;
-
-std::string GetDataPackageRemoteEntryDesc(Text name, PackField field) {
-  const Pack* pack = FindPack(name);
-  return pack && pack->listed ? FieldOf(*pack, field, pack->version) : "";
-}
-
-std::string GetDataPackageLocalEntryDesc(Text name, PackField field) {
-  const Pack* pack = FindPack(name);
-  return pack && pack->installed ? FieldOf(*pack, field, pack->installed_version) : "";
-}
-
-Id GetDataPackageEntryUpdateStatus(Text name) {
-  const Pack* pack = FindPack(name);
-  return pack ? pack->status : 0;
-}
-
-TextList GetDataPackageGroupEntryList(Text group) {
-  TextList names;
-  for (const Pack& pack : Service<Downloader>().packs) {
-    if (pack.group == group) names.push_back(pack.key);
-  }
-  return names;
-}
 
 TextList GetDataPackageQueueUpdateList() {
   const auto& queue = Service<Downloader>().queue;
