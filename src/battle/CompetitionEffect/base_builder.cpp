@@ -13,6 +13,7 @@
 #include "host/models.h"
 #include "host/skills.h"
 #include "host/texts.h"
+#include "kit/guide.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "protocol/fx_messages.h"
@@ -27,7 +28,6 @@ using namespace battle;
 
 namespace {
 
-constexpr Id kFirstBattleNoviceStep = 41010;
 constexpr Craft kCommander = 1;
 constexpr Id kLevelToSkipRankedBattles = 20;
 constexpr Tag kWeaponSkillTag = 121;
@@ -50,7 +50,7 @@ struct NodeLists {
 };
 
 bool OffersSkipping(const BaseDesign& design) {
-  if (Ask(INVOKE_NOVICE_GUIDE_OPEN, kFirstBattleNoviceStep).Bool()) return false;
+  if (NoviceStepIsOpen(kFirstBattleStep)) return false;
   const std::string kind = global::BATTLE_ATTACK_TYPE.String();
   if (kind == "PVPREP" || kind == "PVE") return true;
   if (PackageSwitch("SKIP_BATTLE") || global::BATTLE_REPLAY.Bool()) return true;

@@ -120,7 +120,10 @@ Node Launch(Text name, Text suffix, Text picture) {
 
 void DrawCritical(Spacing spacing, Point2D origin) {
   const Node carrier = Launch("_CriEffect_", "_Cri", "zd-061").Run(Throb());
-  Draw({.parent = carrier.name(), .pictures = kCriticalDigits, .spacing = spacing, .origin = origin});
+  Draw({.parent = carrier.name(),
+        .pictures = kCriticalDigits,
+        .spacing = spacing,
+        .origin = origin});
 }
 
 double DigitCount() { return static_cast<double>(HitDigits().size()); }

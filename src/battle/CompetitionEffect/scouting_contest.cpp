@@ -44,7 +44,10 @@ struct Panel {
 void Panel::Build() const {
   const double middle = ScreenWidth() / 2;
   const auto caption = [this](Text suffix, Text colour, double x, Text key) {
-    Label(0, shade + suffix, shade, "", 20).Colour(colour).Pos(x, kBarY).Caption(GetClientShow(key));
+    Label(0, shade + suffix, shade, "", 20)
+        .Colour(colour)
+        .Pos(x, kBarY)
+        .Caption(GetClientShow(key));
   };
 
   Holder(0, root, kImageBase).Pos(0, 0).Anchor(0, 0);
@@ -74,8 +77,7 @@ void Panel::MoveBar(Millis start, Millis duration, double from, double to) const
     return node;
   };
   lit(own_bar).Run({CreateProgressBarValueChangeUIAction(duration, kTo, to)});
-  Node(enemy_bar, start)
-      .Run({CreateProgressBarValueChangeUIAction(duration, kTo, 100 - to)});
+  Node(enemy_bar, start).Run({CreateProgressBarValueChangeUIAction(duration, kTo, 100 - to)});
   Node(glow, start).Run({MoveBy(duration, (to - from) / 100 * PictureWidth(kBarFrame), 0)});
   lit(own_glow).Visible(to > 20);
   lit(enemy_glow).Visible(to < 80);

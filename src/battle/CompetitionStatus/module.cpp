@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/CompetitionStatus/statuses.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 
@@ -8,15 +9,15 @@ namespace {
 
 constexpr Registration kRegistrations[] = {
     // trigger, event, occasion, actions
-    {1, 1, FxMessage(FX_STATUS_ADDED), DoNothing},
-    // PENDING {2, 2, FxMessage(FX_STATUS_REMOVED), ...},
-    // PENDING {3, 3, FxMessage(FX_RECON_FAILED_SHOW), ...},
-    // PENDING {4, 4, FxMessage(FX_RECON_FAILED_HIDE), ...},
-    // PENDING {9, 9, FxMessage(FX_STATUS_GAINED_POPUP), ...},
-    // PENDING {5, 5, FxMessage(FX_STATUS_GAINED_POPUP), ...},
-    // PENDING {7, 7, FxMessage(FX_STATUS_LOST_POPUP), ...},
-    // PENDING {6, 6, FxMessage(FX_STATUS_ROWS_REBUILD), ...},
-    // PENDING {8, 8, FxMessage(FX_STATUS_ICON_REMOVE), ...},
+    {1, 1, FxMessage(FX_STATUS_ADDED), AddStatus},
+    {2, 2, FxMessage(FX_STATUS_REMOVED), RemoveStatus},
+    {3, 3, FxMessage(FX_RECON_FAILED_SHOW), ShowReconFailed},
+    {4, 4, FxMessage(FX_RECON_FAILED_HIDE), HideReconFailed},
+    {9, 9, FxMessage(FX_STATUS_GAINED_POPUP), dormant::ShowGainedPopupInPlace},
+    {5, 5, FxMessage(FX_STATUS_GAINED_POPUP), ShowGainedPopup},
+    {7, 7, FxMessage(FX_STATUS_LOST_POPUP), ShowLostPopup},
+    {6, 6, FxMessage(FX_STATUS_ROWS_REBUILD), DrawMarkersAfterGain},
+    {8, 8, FxMessage(FX_STATUS_ICON_REMOVE), DrawMarkersAfterLoss},
 
     // PENDING {10, 10, EffectPlaying(EFFECT_SHOT_LASER), ...},
     // PENDING {11, 11, EffectPlaying(EFFECT_IMPACT_LASER), ...},
