@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/types.h"
+
+namespace sortie::card {
+
+// The tags by which the host answers a commit, besides kWorkFormationTag.
+inline constexpr Tag kFurtherWorkFormationTag = 1176050;
+inline constexpr Tag kAttackFormationTag = 3101;
+
+// The formation type that the host's screens are editing, as a list of one or of none.
+IdList EditedFormation();
+
+}  // namespace sortie::card

@@ -1,0 +1,53 @@
+// The two buttons of a running battle: the board itself, and skip.
+#include "host/crafts.h"
+#include "host/messages.h"
+#include "host/texts.h"
+#include "kit/node.h"
+#include "kit/requests.h"
+#include "protocol/globals.h"
+#include "protocol/params.h"
+#include "protocol/relay_events.h"
+#include "protocol/ui_messages.h"
+#include "ui/BattleUI/battle_screen.h"
+
+namespace sortie::battle_ui {
+namespace {
+
+// The commander levels at which a ranked battle shows the skip button, and obeys it.
+constexpr Id kRankedButtonLevel = 20;
+constexpr Id kRankedSkipLevel = 35;
+
+void TurnBases(bool backs_up) {
+  for (const std::string& back : global::BATTLE_UNIT_REVERSE.Strings())
+    Node(back).Visible(backs_up);
+  for (const std::string& front : global::BATTLE_UNIT_OBVERSE.Strings())
+    Node(front).Visible(!backs_up);
+}
+
+void Refuse(Text reason) {
+  param::Client_Hint.Set(reason);
+  param::time.Set(3000);
+  SendMessageForUIDelay(0, UI_SHOW_WARNING_TOAST);
+}
+
+}  // namespace
+
+void ShowBackFaces() { TurnBases(true); }
+void ShowFrontFaces() { TurnBases(false); }
+
+void SkipBattle() {
+  const std::string type = global::BATTLE_ATTACK_TYPE.String();
+  const bool ranked = type == "PVP";
+  const Id level = GetCraftLv(kCommanderCraft);
+  if (global::PASS_CONTROL.Bool() || global::BATTLE_REPLAY.Bool() || PackageSwitch("SKIP_BATTLE") ||
+      global::BOOL_DUMMY_BATTLE.Bool() || type == "PVPREP" ||
+      (ranked && level >= kRankedSkipLevel)) {
+    SendMessageToScrambleChallengeDelay(0, SCRAMBLE_SKIP_TO_RESULT);
+  } else if (ranked && level >= kRankedButtonLevel) {
+    Refuse(GetClientShow("BattleInfo012", {Concat(kRankedSkipLevel)}));
+  } else {
+    Refuse(GetClientShow("BattleInfo007"));
+  }
+}
+
+}  // namespace sortie::battle_ui
