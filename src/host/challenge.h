@@ -2,7 +2,7 @@
 // loaded data from the host.
 #pragma once
 
-#include "host/types.h"
+#include "host/challenge_records.h"
 
 namespace sortie::host {
 
@@ -13,11 +13,11 @@ void UpdateEnemyFormationReq();
 // Fight the matched opponent, or the attacker of a record. Both lead to StartPrepareBattle and
 // PrepareBattleEnd, or to FailedChallengeForBattle.
 void ScramblePhaseChallenge();
-void RevengeFromScrambleRecord(Id record);
+void RevengeFromScrambleRecord(ScrambleRecord record);
 
 void LoadScrambleHistoryRecord();
 // The replay code of one of a record's battles, counted from 1.
-Id GetScrambleChallengeRecordSquenceReplayCode(Id record, Id sequence);
+Id GetScrambleChallengeRecordSquenceReplayCode(ScrambleRecord record, Id sequence);
 
 void LoadFundRankingList(Fund ranked_by, Id first_rank, Id last_rank);
 void LoadPlayerCapsuleList(Id player);

@@ -54,6 +54,6 @@ void dormant::InitBattleGlobals() {
   }
 }
 
-void InitTactics() { global::Current_UpShenWu.Init(10100); }
+void InitTactics() { InitGlobelParam("Current_UpShenWu", 10100); }
 
 }  // namespace sortie::battle_ui

@@ -1,13 +1,12 @@
 // The end of a battle: the frame goes, a drama may play, and one of the settlements opens.
 #include "base/lists.h"
-#include "base/serial_params.h"
 #include "host/messages.h"
 #include "kit/chapter_modes.h"
+#include "kit/guide.h"
 #include "kit/node.h"
 #include "protocol/battle_frame.h"
 #include "protocol/forms.h"
 #include "protocol/globals.h"
-#include "protocol/invoke_ids.h"
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/battle_screen.h"
@@ -16,8 +15,6 @@ namespace sortie::battle_ui {
 namespace {
 
 constexpr double kEpilogueScore = 51;
-// Until this novice step is done the player gets the full settlement, whatever happened.
-constexpr Id kFirstBattleStep = 41010;
 
 void RemoveFrame() {
   for (const Text node :
@@ -34,14 +31,6 @@ void ClearStageForStory() {
   Node("Main_InterfaceForm_BattleBG_chapter_BattleBackBT3").Remove();
   Node("Main_InterfaceForm_lineupditu").Remove();
   Node(frame::kQuickSettlement + "_AwardInfo").Remove();
-}
-
-void PlayDrama(Drama drama, UiMessageId afterwards) {
-  param::DRAMA_ID.Set(drama);
-  param::KEY_ARRAY.Set(BoxList{});
-  param::VALUE_ARRAY.Set(BoxList{});
-  param::NEXT_INFO.Set(afterwards);
-  SendMessageForUIDelay(0, UI_PLAY_DRAMA);
 }
 
 IdList Epilogues(Level level) { return GetChapterLevelDramaList(level, "EPILOGUE"); }
@@ -84,8 +73,7 @@ void DispatchBattleOver() {
   const bool skipped = global::SKIP_BATTLE_BOOL.Bool();
   const bool disconnected = param::State.Has() && param::State.String() == "DisConnect";
   if (PlayEpilogue(Settlement(skipped || disconnected))) return;
-  const bool quick =
-      skipped || (disconnected && !Ask(INVOKE_NOVICE_GUIDE_OPEN, kFirstBattleStep).Bool());
+  const bool quick = skipped || (disconnected && !NoviceStepIsOpen(kFirstBattleStep));
   SendMessageForUIDelay(0, Settlement(quick));
 }
 

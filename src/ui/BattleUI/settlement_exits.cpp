@@ -5,6 +5,7 @@
 #include "host/texts.h"
 #include "kit/battle_awards.h"
 #include "kit/chapter_modes.h"
+#include "kit/guide.h"
 #include "kit/node.h"
 #include "protocol/battle_frame.h"
 #include "protocol/forms.h"
@@ -99,7 +100,7 @@ void Continue(Level level, Text mode_code) {
   } else {
     EndChapter(mode_code);
   }
-  SendMessageForUIDelay(0, UI_CLEAR_GUIDE);
+  ClearGuide();
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void ReplayBattle() {
   HideListedNodes();
   ShowLoadingPicture();
   RePlay();
-  SendMessageForUIDelay(0, UI_CLEAR_GUIDE);
+  ClearGuide();
 }
 
 void AttackAgain() {
@@ -129,7 +130,7 @@ void AttackAgain() {
   const BoxList skill_cards = global::BACKUP_MAGIC_SKILL_CARD_ARRAY.List();
   if (!skill_cards.empty()) param::MagicSkill.Set(skill_cards);
   SetQueuePRI("Enter_The_Pass");
-  SendMessageForUIDelay(0, UI_CLEAR_GUIDE);
+  ClearGuide();
   SendMessageToCardDelay(0, CARD_ATTACK_CURRENT_LEVEL);
   SetQueuePRI("");
   // Outgoing params outlive the handler, and a later attack must not fight with these skills.
@@ -170,14 +171,9 @@ void LeaveDummyBattle() {
 }
 
 void ReturnToMonteCarlo() {
-  constexpr Millis kNoticeTime = 1550;
   const bool won = ClickedNode().Kept(data::Bool_Win).Bool();
   RebuildMainInterface();
-  if (won) {
-    param::Text.Set(GetClientShow("MonteCarlo008"));
-    SendMessageForUIDelay(0, UI_SHOW_NOTICE_TEXT);
-  }
-  const Millis back = won ? kNoticeTime : 0;
+  const Millis back = won ? ShowNotice(0, GetClientShow("MonteCarlo008")) : 0;
   Node(kMainForm + "_MonteCarloBG", back).Show();
   SendMessageForUIDelay(back, UI_MONTECARLO_REFRESH);
 }
