@@ -33,7 +33,7 @@ void pushAutoCreateProduceLineUpdate(ProduceRule rule);
 // What the player puts into one of a rule's numbered inputs.
 struct ProduceInput {
   Id input = 0;
-  Fund fund = kNoFund;  // The rule names the fund of an input that is bound by amount alone.
+  Fund fund = kNoFund;
   double amount = 0;
 };
 ProduceInput BindInputByCountValue(Id input, double amount);
@@ -61,7 +61,7 @@ void BuyCommodity(Commodity commodity);
 void GatherFundByConvert(Fund paid_in, double price, const IdList& funds, bool first_option,
                          double amount, bool second_option);
 // Buys tone for a card and answers with ConvertForToneOverWithTag.
-void ConvertToneNeedFund(Card card, Id tone, double price, Id conversion, double amount);
+void ConvertToneNeedFund(Card card, Id tone, double price, Fund paid_in, double amount);
 
 // The selected building, 0 for none.
 Craft GetCurCarftByBuilding();

@@ -47,7 +47,7 @@ void ConvertDiamonds() {
 }
 
 void BuyCardTone() {
-  ConvertToneNeedFund(param::Card_ID.Int(), 7, param::Price.Number(), 1, param::Num.Number());
+  ConvertToneNeedFund(param::Card_ID.Int(), 7, param::Price.Number(), kMoney, param::Num.Number());
 }
 
 void ReportConversion() {
