@@ -1,6 +1,8 @@
 // The game's tables, each row together with the player's state in it. docs/world.md has their JSON.
 #pragma once
 
+#include <optional>
+
 #include "headless/game/table.h"
 #include "host/cards.h"
 #include "host/formations.h"
@@ -53,6 +55,8 @@ struct ProduceRun {
   Id line = 1;
   Millis ends_at = 0;
   double count = 1;
+  // Whether it stays on its line when its time is up; until the player says, the rule decides.
+  std::optional<bool> held;
 };
 
 struct RuleRow : Row {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "headless/commands/production.h"
 #include "headless/game/reading.h"
 
 namespace sortie::headless {
@@ -22,6 +23,7 @@ void ReadFrom(Input input, RuleRow& row) {
   if (const auto left = input.Find("left")) {
     row.runs = {
         {input.Get<Id>("line", 1), SecondsFromNow(left->Number()), input.Get("count", 1.0)}};
+    WatchRuns(row.id);
   }
   if (input.Get("idle", false)) row.runs.clear();
 }
