@@ -1,14 +1,10 @@
 #include "headless/commands/answers.h"
 
-#include "host/errors.h"
-
 namespace sortie::headless {
 
 void Report(Selector event, const Params& facts) { Post({.selector = event, .facts = facts}); }
 
-void ReportFailure(Selector event, Text error) {
-  Report(event, {{std::string(kErrorFact), error}});
-}
+void ReportFailure(Selector event, Text error) { Report(event, {{"error", error}}); }
 
 void ReportOutcome(EventKind kind, const IdList& tags, bool succeeded, const Params& facts) {
   Event event{.selector = {kind, {0, succeeded}}, .facts = facts};
@@ -19,7 +15,3 @@ void ReportOutcome(EventKind kind, const IdList& tags, bool succeeded, const Par
 void Announce(Selector message, const Params& params) { Post({message, params}); }
 
 }  // namespace sortie::headless
-
-std::string sortie::host::GetLastErrorString() {
-  return headless::Fact(headless::kErrorFact).String();
-}

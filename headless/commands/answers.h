@@ -6,10 +6,8 @@
 
 namespace sortie::headless {
 
-// The fact behind GetLastErrorString.
-inline constexpr Text kErrorFact = "error";
-
 void Report(Selector event, const Params& facts = {});
+// `error` is what GetLastErrorString answers.
 void ReportFailure(Selector event, Text error);
 // One occurrence for the registrations on any of the tags. Tag 0 stands for every occurrence.
 void ReportOutcome(EventKind kind, const IdList& tags, bool succeeded, const Params& facts = {});

@@ -21,8 +21,6 @@ void Tell() {
   (SendMessageToUI(kMessages), ...);
 }
 
-// Unlike a screen's toast, a relay's goes out at once and joins no queue.
-void Toast(Text text);
 // The client text of `key`, with the code of the last failure behind it.
 void ToastWithErrorCode(Text key, Text separator);
 

@@ -1,6 +1,7 @@
 #include "host/battle_flow.h"
 #include "host/challenge.h"
 #include "kit/error_text.h"
+#include "kit/requests.h"
 #include "protocol/globals.h"
 #include "relay/ScrambleChallenge/handlers.h"
 #include "relay/forward.h"
@@ -20,12 +21,12 @@ constexpr MessageKey kPlayers{"PlayerIDArray"};
 }  // namespace
 
 void ReportFailedMatch() {
-  relay::Toast(LastErrorText("PkError_"));
+  ShowToastAtOnce(LastErrorText("PkError_"));
   SendMessageToUI(UI_SCRAMBLE_MATCH_FAILED);
 }
 
 void ReportFailedChallenge() {
-  relay::Toast(GetLastErrorString());
+  ShowToastAtOnce(GetLastErrorString());
   SendMessageToUI(UI_HIDE_WAIT_BOX);
   SendMessageToUI(UI_HIDE_SUB_CURRENCY_BAR);
 }

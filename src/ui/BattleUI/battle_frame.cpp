@@ -2,10 +2,9 @@
 #include "protocol/battle_frame.h"
 
 #include "kit/chapter_modes.h"
-#include "kit/node.h"
+#include "kit/forms.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
-#include "protocol/forms.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
@@ -42,9 +41,9 @@ Node BaseLayer(Text name, Text colour, double z) {
 
 void BuildLayers() {
   BaseLayer(frame::kBase, "IC_002", 100).TakeTouches();
-  BaseLayer(frame::kUiBase, "IC_013", 200);
-  BaseLayer(frame::kPlayBase, "IC_013", 300);
-  BaseLayer(frame::kPlayUiBase, "IC_013", 400);
+  BaseLayer(frame::kUiBase, kClearColour, 200);
+  BaseLayer(frame::kPlayBase, kClearColour, 300);
+  BaseLayer(frame::kPlayUiBase, kClearColour, 400);
 }
 
 void BuildBackground(Style field) {

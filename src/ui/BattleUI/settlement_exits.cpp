@@ -5,10 +5,10 @@
 #include "host/texts.h"
 #include "kit/battle_awards.h"
 #include "kit/chapter_modes.h"
+#include "kit/forms.h"
 #include "kit/guide.h"
 #include "kit/node.h"
 #include "protocol/battle_frame.h"
-#include "protocol/forms.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"
@@ -50,13 +50,7 @@ void TearDownSettlement() {
 }
 
 void RebuildMainInterface() {
-  constexpr std::pair<Text, Text> kForms[] = {{kJuniorForm, kBottomLayer},
-                                              {kSeniorForm, kMiddleLayer},
-                                              {kDialogForm, kMiddleLayer},
-                                              {kMainForm, kRootLayer}};
-  for (const auto& [form, layer] : kForms) {
-    Layer(0, form, layer, "IC_013", ScreenWidth(), ScreenHeight()).Pos(0, 0).Z(100);
-  }
+  CreateMainForms();
   Node(kSeniorForm + "_DropDownBT").Show();
   TearDownSettlement();
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "host/skills.h"
-#include "kit/node.h"
+#include "kit/forms.h"
 #include "protocol/node_data.h"
 #include "ui/BattleUI/battle_screen.h"
 
@@ -41,7 +41,7 @@ Node BuildBody(Text base, bool enemy, bool has_infantry, double width, double he
   } else {
     arrow.Anchor(50, 0).Pos(0, has_infantry ? 140000 : 124000).Z(800);
   }
-  return Layer(0, kArrow + "_BottomMask", arrow, "IC_013", width, height)
+  return Layer(0, kArrow + "_BottomMask", arrow, kClearColour, width, height)
       .Anchor(0, 0)
       .Pos(-50000, enemy ? -height : PictureHeight(kArrowPicture));
 }
@@ -87,7 +87,7 @@ void ListStatuses(const Node& body, const Block& block, double top) {
     const auto column = static_cast<double>(index / kRowsInBlock);
     const auto row = static_cast<double>(index % kRowsInBlock);
     const Node slot =
-        Layer(0, Concat(body, block.slot, index + 1), body, "IC_013", 232000, kEntryHeight)
+        Layer(0, Concat(body, block.slot, index + 1), body, kClearColour, 232000, kEntryHeight)
             .Anchor(0, 0)
             .Pos(10000 + column * 260000, top - (row + 1) * kEntryHeight);
     Sprite(0, slot.name() + "_Icon", slot, GetStatusIcon(status))
