@@ -8,6 +8,14 @@ void ReadFrom(Input input, AbsorbedCapsule& capsule) {
   capsule = {input.At("card").Int(), input.Get<Id>("generation", 1)};
 }
 
+void ReadFrom(Input input, ChallengeRecordRow::Slot& slot) {
+  input.Read(slot.capsule);
+  input.Read("level", slot.level);
+  input.Read("trends", slot.trends);
+}
+
+void ReadFrom(Input input, PlayerRow& row) { input.Read("name", row.name); }
+
 void ReadFrom(Input input, ChallengeRecordRow& row) {
   input.Read("opponent", row.opponent);
   input.Read("time", row.time);
@@ -15,11 +23,31 @@ void ReadFrom(Input input, ChallengeRecordRow& row) {
   input.Read("avenged", row.avenged);
   input.Read("score", row.score);
   input.Read("line_up", row.line_up);
+  input.Read("plunder", row.plunder);
 }
 
 namespace {
 
 const WorldSection kChallengeRecords("challenge_records", ReadRows<&Game::challenge_records>);
+const WorldSection kPlayers("players", ReadRows<&Game::players>);
+const WorldSection kChallengeCost("challenge_cost",
+                                  [](Input cost) { cost.Read(TheGame().challenge_cost); });
+
+using Slot = ChallengeRecordRow::Slot;
+
+// A record holds one battle here.
+const ChallengeRecordRow& BattleOf(ScrambleRecord record, Id sequence) {
+  static const ChallengeRecordRow kNone;
+  return sequence == 1 ? TheGame().challenge_records[record] : kNone;
+}
+
+template <class Read>
+auto EachSlot(ScrambleRecord record, Id sequence, Read read) {
+  std::vector<std::decay_t<std::invoke_result_t<Read, const Slot&>>> values;
+  for (const Slot& slot : BattleOf(record, sequence).line_up)
+    values.push_back(std::invoke(read, slot));
+  return values;
+}
 
 }  // namespace
 
@@ -43,15 +71,35 @@ bool GetScrambleChallengeRecordRevenged(ScrambleRecord record) {
   return TheGame().challenge_records[record].avenged;
 }
 
-// A record holds one battle here.
 double GetScrambleChallengeRecordSquenceAssess(ScrambleRecord record, Id sequence) {
-  return sequence == 1 ? TheGame().challenge_records[record].score : 0;
+  return BattleOf(record, sequence).score;
+}
+
+ResourceList GetScrambleChallengeRecordSquenceLostResource(ScrambleRecord record, Id sequence) {
+  return BattleOf(record, sequence).plunder;
 }
 
 std::vector<AbsorbedCapsule> GetScrambleChallengeRecordSquenceCapsule(ScrambleRecord record,
                                                                       Id sequence) {
-  return sequence == 1 ? TheGame().challenge_records[record].line_up
-                       : std::vector<AbsorbedCapsule>{};
+  return EachSlot(record, sequence, &Slot::capsule);
 }
+
+IdList GetScrambleChallengeRecordSquenceCapsuleTypeList(ScrambleRecord record, Id sequence) {
+  return EachSlot(record, sequence, [](const Slot& slot) { return slot.capsule.card; });
+}
+
+IdList GetScrambleChallengeRecordSquenceCapsuleLvList(ScrambleRecord record, Id sequence) {
+  return EachSlot(record, sequence, &Slot::level);
+}
+
+IdList GetScrambleChallengeRecordSquenceCapsuleFacultyTrendList(ScrambleRecord record, Id sequence,
+                                                                FacultyCategory category) {
+  return EachSlot(record, sequence, [category](const Slot& slot) {
+    return Lookup(slot.trends, category, kDefaultTrend);
+  });
+}
+
+std::string GetQueriedPlayerName(Id player) { return TheGame().players[player].name; }
+double GetScrambleChallengeCost() { return TheGame().challenge_cost; }
 
 }  // namespace sortie::host

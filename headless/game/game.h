@@ -221,7 +221,17 @@ struct ChallengeRecordRow : Row {
   bool revenge = false;
   bool avenged = false;
   double score = 0;
-  std::vector<AbsorbedCapsule> line_up;
+  struct Slot {
+    AbsorbedCapsule capsule;
+    Id level = 1;
+    std::map<FacultyCategory, Id> trends;
+  };
+  std::vector<Slot> line_up;
+  ResourceList plunder;
+};
+
+struct PlayerRow : Row {
+  std::string name;
 };
 
 struct Game {
@@ -251,7 +261,9 @@ struct Game {
   GameTable<StatusRow> statuses;
   GameTable<FieldRow> fields;
   GameTable<ChallengeRecordRow> challenge_records;
+  GameTable<PlayerRow> players;
 
+  double challenge_cost = 0;
   Level current_level = 0;
   double current_score = 0;
 };

@@ -19,5 +19,17 @@ double GetScrambleChallengeRecordSquenceAssess(ScrambleRecord record, Id sequenc
 // The player's line-up, in slot order.
 std::vector<AbsorbedCapsule> GetScrambleChallengeRecordSquenceCapsule(ScrambleRecord record,
                                                                       Id sequence);
+// The same line-up: its cards, their levels, and their trends in one category.
+IdList GetScrambleChallengeRecordSquenceCapsuleTypeList(ScrambleRecord record, Id sequence);
+IdList GetScrambleChallengeRecordSquenceCapsuleLvList(ScrambleRecord record, Id sequence);
+IdList GetScrambleChallengeRecordSquenceCapsuleFacultyTrendList(ScrambleRecord record, Id sequence,
+                                                                FacultyCategory category);
+// The funds that were plundered.
+ResourceList GetScrambleChallengeRecordSquenceLostResource(ScrambleRecord record, Id sequence);
+
+// The name of a player whom a record names.
+std::string GetQueriedPlayerName(Id player);
+// The money that the next challenge costs, where no produce rule prices it.
+double GetScrambleChallengeCost();
 
 }  // namespace sortie::host

@@ -5,6 +5,7 @@
 #include "host/messages.h"
 #include "kit/card_tile.h"
 #include "protocol/invoke_ids.h"
+#include "protocol/invoke_slots.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"
@@ -18,7 +19,8 @@ constexpr Tag kCostumeTag = 84;
 }  // namespace
 
 Text ItemFrame(Fund fund) {
-  const bool senior = Request(INVOKE_IS_SENIOR_FUND, Slots({{50037, fund}}))[50038].Bool();
+  const bool senior =
+      Request(INVOKE_IS_SENIOR_FUND, Slots({{slot::kItem, fund}}))[slot::kSenior].Bool();
   return senior ? kSeniorItemFrame : kPlainItemFrame;
 }
 
@@ -29,8 +31,8 @@ void RequestItemFrame(Millis time, Fund fund, Text father) {
 }
 
 ItemMarks AskItemMarks(Fund fund) {
-  const Answer answer = Request(INVOKE_EQUIPMENT_LEVEL_INFO, Slots({{50002, fund}}));
-  return {.level = answer[50002].String(), .types = answer[50003].Strings()};
+  const Answer answer = Request(INVOKE_EQUIPMENT_LEVEL_INFO, Slots({{slot::kFirst, fund}}));
+  return {.level = answer[slot::kFirst].String(), .types = answer[slot::kSecond].Strings()};
 }
 
 Node LevelMark(Millis time, Text name, Text parent, Text level) {

@@ -3,17 +3,18 @@
 #include "protocol/mouse_events.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/battle_screen.h"
+#include "ui/BattleUI/settlement.h"
 
 namespace sortie::battle_ui {
 namespace {
 
 constexpr Registration kRegistrations[] = {
-    // PENDING {102, 122, UiMessage(UI_SETTLEMENT_RESULT), dormant::ShowResultPage},
-    // PENDING {145, 155, UiMessage(UI_SETTLEMENT_RESULT), ShowResultPage},
-    // PENDING {96, 105, UiMessage(UI_SETTLEMENT_GRADE), dormant::StampGrade},
-    // PENDING {144, 154, UiMessage(UI_SETTLEMENT_GRADE), StampGrade},
-    // PENDING {143, 153, UiMessage(UI_SETTLEMENT_AWARDS), dormant::ShowAwardsPage},
-    // PENDING {148, 158, UiMessage(UI_SETTLEMENT_AWARDS), ShowAwardsPage},
+    {102, 122, UiMessage(UI_SETTLEMENT_RESULT), dormant::ShowResultPage},
+    {145, 155, UiMessage(UI_SETTLEMENT_RESULT), ShowResultPage},
+    {96, 105, UiMessage(UI_SETTLEMENT_GRADE), dormant::StampGrade},
+    {144, 154, UiMessage(UI_SETTLEMENT_GRADE), StampGrade},
+    {143, 153, UiMessage(UI_SETTLEMENT_AWARDS), dormant::ShowAwardsPage},
+    {148, 158, UiMessage(UI_SETTLEMENT_AWARDS), ShowAwardsPage},
 
     {118, 128, UiMessage(UI_BATTLE_AWARDS_READY), ExchangeCostumeItems},
     {85, 91, Mouse(MOUSE_SETTLEMENT_REPLAY), ReplayBattle},
@@ -28,9 +29,9 @@ constexpr Registration kRegistrations[] = {
     {116, 126, Mouse(MOUSE_NO_ACTION), DoNothing},
     {126, 136, Mouse(MOUSE_PVP_SETTLEMENT_EXIT), LeaveRankedSettlement},
 
-    // PENDING {157, 169, UiMessage(UI_QUICK_SETTLEMENT), ShowQuickSettlement},
-    // PENDING {135, 145, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowFirstQuickSettlement},
-    // PENDING {149, 159, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowSecondQuickSettlement},
+    {157, 169, UiMessage(UI_QUICK_SETTLEMENT), ShowQuickSettlement},
+    {135, 145, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowFirstQuickSettlement},
+    {149, 159, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowSecondQuickSettlement},
 
     {156, 167, Mouse(MOUSE_SETTLEMENT_ATTACK_AGAIN), AttackAgain},
     {150, 160, Mouse(MOUSE_SETTLEMENT_CHAPTER_EXIT), LeaveDummyBattle},
