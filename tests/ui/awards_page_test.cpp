@@ -187,7 +187,7 @@ TEST_F(AwardsPage, TheLevelsAdditionComesCoveredAndTurnsOver) {
 
   WaitUntil(1699);
   EXPECT_THAT(PicturesUnder(kCard + "2"), ElementsAre("djtb-097"));
-  Settle();
+  WaitUntil(1900);
   EXPECT_FALSE(Exists(kCard + "2_Icon"));
   EXPECT_EQ(Look(kCard + "2").scale_x, 100);
   EXPECT_EQ(Look(kCard + "1_EXP").text, "290");

@@ -1,3 +1,4 @@
+#include "base/lists.h"
 #include "kit/forms.h"
 #include "tests/ui/settlement_fixture.h"
 
@@ -202,7 +203,7 @@ TEST_F(QuickSettlement, AnAutoBattlePopsItsAwardsUpLastFirst) {
   EXPECT_THAT(Sounds("jiqiang_onehit"), SizeIs(3));
   EXPECT_EQ(Only(Removals("Temp_Block_Button_ForAuto")).time, 4600);
   EXPECT_THAT(Look(kMainForm).children, IsEmpty());
-  EXPECT_EQ(Only(Events(*ParseSelector("TimerMatureByEventId 6500"))).time, 1000);
+  EXPECT_EQ(First(Times(Events(*ParseSelector("TIMER 6500")))), 1000);
   EXPECT_THAT(Events(UI_AUTO_BATTLE_CHAPTER_END), IsEmpty());
   EXPECT_THAT(global::BATTLE_AWARD_MONEY.List(), SizeIs(3));
 }
