@@ -40,14 +40,14 @@ TEST_F(GameTables, DemandsAreJudgedAgainstThePlayerAndSurviveBoxing) {
 }
 
 TEST_F(GameTables, RunsAndCampaignsFollowTheClock) {
-  World(R"({"crafts": {"4": {"upgrades": [1]}}, "rules": {"1": {"tags": [8], "left": 2}},
+  World(R"({"crafts": {"4": {"upgrades": [1]}}, "rules": {"1": {"tags": [3301], "left": 2}},
             "campaigns": {"3": {"tags": [701], "left": 2}}})");
   Wait(1999);
   EXPECT_EQ(GetBuildingLeftLvUpTime(4), 1);
   EXPECT_THAT(GetCampaignByTag(701, true), ElementsAre(3));
   Wait(1);
-  EXPECT_THAT(GetProduceProgressFromTag(8, false), IsEmpty());
-  EXPECT_THAT(GetProduceProgressFromTag(8, true), ElementsAre(1));
+  EXPECT_THAT(GetProduceProgressFromTag(3301, false), IsEmpty());
+  EXPECT_THAT(GetProduceProgressFromTag(3301, true), ElementsAre(1));
   EXPECT_THAT(GetCampaignByTag(701, true), IsEmpty());
 }
 

@@ -91,7 +91,7 @@ TEST_F(InvokeBuildings, WorkGoodsAreSortedByState) {
     return std::vector{answer[50002].Ids(), answer[50003].Ids(), answer[50004].Ids()};
   };
   EXPECT_THAT(goods(), ElementsAre(IdList{0}, IdList{}, IdList{}));
-  World(R"({"crafts": {"18506": {"rules": [1, 2]}},
+  World(R"({"crafts": {"18506": {"rules": [1, 2]}}, "formations": {"11": {"tags": [21, 22]}},
     "cooldowns": {"8": {"left": 10}, "31": {"tags": [21], "left": 99}, "33": {"tags": [23], "left": 99}, "34": {"tags": [23], "left": 99}},
     "rules": {"1": {"tags": [500, 21, 22, 23], "costs": [{"cooldown": 8}]}, "2": {"tags": [500, 21], "costs": [{"fund": 1}]},
               "11": {"tags": [21], "left": 10}, "12": {"tags": [22], "left": 0}, "13": {"offered_by": [31, 33]},
