@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/AirCraft/reactions.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 
@@ -12,9 +13,9 @@ constexpr FxMessageId FX_IDLE_SHOT{20032};
 // The general shot stands before the reaction that shares its effect id: the reaction starts at the
 // hit moment that the shot works out.
 constexpr Registration kRegistrations[] = {
-    // PENDING {45, 66, FxMessage(FX_SKY_BG_CREATE), BuildSkyBackground},
-    // PENDING {47, 67, FxMessage(FX_SKY_BG_SPEED_UP), SpeedUpClouds},
-    // PENDING {48, 68, FxMessage(FX_SKY_BG_REMOVE), RemoveSkyBackground},
+    {45, 66, FxMessage(FX_SKY_BG_CREATE), BuildSkyBackground},
+    {47, 67, FxMessage(FX_SKY_BG_SPEED_UP), SpeedUpClouds},
+    {48, 68, FxMessage(FX_SKY_BG_REMOVE), RemoveSkyBackground},
 
     // PENDING {49, 69, EffectPlaying(EFFECT_SHOT_AP_APCR), ...},
     // PENDING {62, 94, EffectPlaying(EFFECT_GENERAL_SHOT), PlayGeneralAttackShot},
@@ -23,19 +24,19 @@ constexpr Registration kRegistrations[] = {
     // PENDING {66, 100, EffectPlaying(EFFECT_SHOT_FROM_AIRCRAFT), ...},
     // PENDING {66, 101, EffectPlaying(EFFECT_SHOT_AP), ...},
 
-    // PENDING {50, 72, EffectPlaying(EFFECT_BE_HIT), PlayBeHitReaction},
-    // PENDING {63, 96, EffectPlaying(EFFECT_GENERAL_SHOT), PlayBeHitReaction},
-    // PENDING {65, 99, EffectPlaying(EFFECT_BE_HIT), dormant::PlayBeHitReaction},
-    // PENDING {68, 104, EffectPlaying(EFFECT_BE_HIT_ALT), PlayBeHitReaction},
+    {50, 72, EffectPlaying(EFFECT_BE_HIT), PlayBeHitReaction},
+    {63, 96, EffectPlaying(EFFECT_GENERAL_SHOT), PlayBeHitReaction},
+    {65, 99, EffectPlaying(EFFECT_BE_HIT), dormant::PlayBeHitReaction},
+    {68, 104, EffectPlaying(EFFECT_BE_HIT_ALT), PlayBeHitReaction},
     {73, 109, FxMessage(FX_IDLE_SHOT), DoNothing},
-    // PENDING {55, 79, FxMessage(FX_UNIT_DESTROYED), PlayUnitDestroyed},
-    // PENDING {44, 65, FxMessage(FX_ROUND_STAGE_BANNER), PlayRoundStageBanner},
-    // PENDING {41, 61, FxMessage(FX_STRAFING_SHOT), PlayStrafingShot},
-    // PENDING {72, 108, FxMessage(FX_HIT_RESULT_MARKER), MarkHitResult},
+    {55, 79, FxMessage(FX_UNIT_DESTROYED), PlayUnitDestroyed},
+    {44, 65, FxMessage(FX_ROUND_STAGE_BANNER), PlayRoundStageBanner},
+    {41, 61, FxMessage(FX_STRAFING_SHOT), PlayStrafingShot},
+    {72, 108, FxMessage(FX_HIT_RESULT_MARKER), PlayHitResultMarker},
 
     // PENDING {74, 110, EffectPlaying(EFFECT_SHOT_ROCKET), dormant::...},
 
-    // PENDING {69, 105, FxMessage(FX_FIELD_HEIGHTS), AnswerFieldHeights},
+    {69, 105, FxMessage(FX_FIELD_HEIGHTS), AnswerFieldHeights},
 };
 constexpr int kTriggersOff[] = {74, 64, 65};
 constexpr int kRegistrationsOff[] = {98, 101};
