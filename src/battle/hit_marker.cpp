@@ -1,8 +1,8 @@
 #include "battle/hit_marker.h"
 
-#include "base/numbers.h"
 #include "battle/close_up.h"
 #include "battle/playback.h"
+#include "battle/popup_motion.h"
 #include "battle/unit_base.h"
 #include "battle/unit_model.h"
 #include "host/skills.h"
@@ -99,13 +99,9 @@ Node LaunchMarker(const Miss& miss, Point2D start, const UIAction& flight) {
 
 void FlyOffBase(const Miss& miss, Point2D start, double heading) {
   const Point2D end{start.x + heading * 40000, start.y + heading * 60000};
-  const double along = random(50, 70);
-  const double aside = miss.side.direction() * random(40, 60);
-  const Point2D bend = GetRelativelyPointFrom2Point({start.x, start.y + 20000}, end, along, aside);
-  LaunchMarker(miss, start, ArcTo(kFlightTime, bend, end, 1400))
-      .Scale(60)
-      .After(1200)
-      .Run({FadeOut(300)});
+  const UIAction flight =
+      CurvedFlight(kFlightTime, {start.x, start.y + 20000}, end, miss.side.direction(), 1400);
+  LaunchMarker(miss, start, flight).Scale(60).After(1200).Run({FadeOut(300)});
 }
 
 void MarkBoardShot(const Miss& miss) {

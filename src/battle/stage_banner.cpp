@@ -1,8 +1,8 @@
 #include "battle/stage_banner.h"
 
-#include "battle/background.h"
 #include "battle/unit_base.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/globals.h"
 
 namespace sortie::battle {
@@ -70,9 +70,9 @@ void Darken() {
 
 // The frame opens from a thin line and closes into one; the strip slides in by its own width.
 void ShowBand(const PhaseLook& look) {
-  const Node frame = Sprite(0, kFrame, kPlayBase, look.frame);
-  frame.Pos(ScreenWidth() / 2, 200000).Z(100).ScaleY(10).Run({ScaleTo(600, 100)});
-  frame.At(3000).Run({FadeTo(800, 0)}).Run({ScaleTo(800, 100, 10)});
+  const Node outline = Sprite(0, kFrame, kPlayBase, look.frame);
+  outline.Pos(ScreenWidth() / 2, 200000).Z(100).ScaleY(10).Run({ScaleTo(600, 100)});
+  outline.At(3000).Run({FadeTo(800, 0)}).Run({ScaleTo(800, 100, 10)});
 
   const Node strip = Sprite(400, kStrip, kPlayBase, look.strip);
   strip.Anchor(0, 50).Pos(ScreenWidth(), 200000).Z(100);
@@ -147,11 +147,11 @@ void ZoomView(Text view, double scale, double drop) {
 
 void ZoomField(RoundPhase phase) {
   if (phase == RoundPhase::kApproach) {
-    ZoomView(kCloseBackground.view, 100, 70000);
-    ZoomView(kMiddleBackground.view, 100, 70000);
+    ZoomView(frame::kCloseView, 100, 70000);
+    ZoomView(frame::kMiddleView, 100, 70000);
   } else if (phase == RoundPhase::kMelee) {
-    ZoomView(kCloseBackground.view, 135, 65000);
-    ZoomView(kMiddleBackground.view, 110, 45000);
+    ZoomView(frame::kCloseView, 135, 65000);
+    ZoomView(frame::kMiddleView, 110, 45000);
   }
 }
 
@@ -160,7 +160,7 @@ void ZoomField(RoundPhase phase) {
 void OpenStageBanner(RoundPhase phase) {
   const PhaseLook& look = kLooks[PhaseNumber(phase) - 1];
   PlaySound(0, "change_turn");
-  Node(kStepFont).Picture(look.badge);
+  Node(frame::kPhaseButton).Picture(look.badge);
   Darken();
   ShowBand(look);
   ShowTitle(look);

@@ -1,10 +1,10 @@
 // What makes a duel look fast: the moving background and the speed lines.
 #include "base/numbers.h"
 #include "battle/CompetitionEffect/duel.h"
-#include "battle/background.h"
 #include "battle/close_up.h"
 #include "battle/playback.h"
 #include "battle/unit_base.h"
+#include "protocol/battle_frame.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 
@@ -21,9 +21,9 @@ constexpr Id kScrollTag = 100;
 void MoveBackground(Millis duration, double distance, Id close_layer_tag) {
   const double middle = distance / global::BG_RATE.Number();
   const double far = middle / global::BG_RATE_1.Number();
-  Node(kCloseBackground.picture).Run({MoveBy(duration, distance, 0)}, close_layer_tag);
-  Node(kMiddleBackground.picture).Run({MoveBy(duration, middle, 0)});
-  Node(kFarBackground.picture).Run({MoveBy(duration, far, 0)});
+  Node(frame::kClosePicture).Run({MoveBy(duration, distance, 0)}, close_layer_tag);
+  Node(frame::kMiddlePicture).Run({MoveBy(duration, middle, 0)});
+  Node(frame::kFarPicture).Run({MoveBy(duration, far, 0)});
 }
 
 void Scroll(double direction) {
@@ -39,7 +39,7 @@ void Drift(double direction) {
 
 void AnchorCloseLayer(double anchor_x, double x) {
   const QueueScope queue;
-  Node(kCloseBackground.picture).Anchor(anchor_x, 0).Pos(x, 0);
+  Node(frame::kClosePicture).Anchor(anchor_x, 0).Pos(x, 0);
 }
 
 struct SpeedLine {
