@@ -234,7 +234,7 @@ TEST_F(CloseUpRemoval, OlderDestructionsKnowNoCrash) {
     Units(R"({"7": {"AIRCRAFT": 100}})");
     const CloseUp nodes = PlaceCloseUp(7);
     Send(FX_UNIT_DESTROYED, {{"Role_Index", 7}});
-    Settle();
+    WaitUntil(sinks + 750);
     EXPECT_EQ(Only(Removals(nodes.name_label)).time, sinks);
     EXPECT_THAT(Pos(nodes.image), IsAt(0, -75000));
     EXPECT_THAT(Created("guaiwubaozha"), SizeIs(explodes));
@@ -319,7 +319,7 @@ TEST_F(DuelBackground, MovesAddUpAndShrinkWithDepth) {
   Send(FX_DUEL_BG_ANCHOR_RIGHT);
   Send(FX_DUEL_BG_SLOW_MOVE_LEFT, {{"move_time", 10}});
   Send(FX_DUEL_BG_SCROLL_RIGHT, {{"Distance", 1}});
-  Settle();
+  Wait(1000);
   EXPECT_THAT(Pos(frame::kClosePicture), IsAt(2460000, 0));
   EXPECT_EQ(Look(frame::kClosePicture).anchor, (Point2D{100, 0}));
 }

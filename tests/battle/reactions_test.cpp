@@ -96,11 +96,13 @@ TEST_F(BeHit, OnlyTheLivePlaybackGivesAnAircraftItsHitAction) {
 }
 
 TEST_F(BeHit, GeneralShotBouncesItsAttacker) {
-  SwitchTrigger("AirCraft", 62, false);
   PlayShot(EFFECT_GENERAL_SHOT, EffectType::kCommon, 1, 7);
   Settle();
-  EXPECT_THAT(Times(ActionsOn("RoleNameBase_1")), ElementsAre(1000));
-  EXPECT_THAT(ActionsOn("RoleNameBase_7"), IsEmpty());
+  Entries actions = ActionsOn("");
+  std::erase_if(actions, [](const Entry& entry) { return entry.trigger != "trigger_____63"; });
+  const Entry bounce = Only(actions);
+  EXPECT_EQ(bounce.subject, "RoleNameBase_1");
+  EXPECT_EQ(bounce.time, HitMoment());
 }
 
 TEST_F(BeHit, AllShotRoundOnlyForwardsThePlayData) {

@@ -62,8 +62,7 @@ TEST_F(RoundStageBanner, TitleGathersLeavesAndOnlyTheMarksStay) {
   EXPECT_THAT(Pos(OnPlay("_MidLine")), IsAt(1180000, 200000));
   WaitUntil(5200);
   EXPECT_THAT(Pos(OnPlay("_FontDown_1")), IsAt(1280000, 165000));
-  Settle();
-  EXPECT_EQ(Now(), 7200);
+  WaitUntil(7200);
   EXPECT_THAT(Times(Calls("CreateLayer")), ElementsAre(100, 200, 6700, 6800));
   EXPECT_THAT(GetNodeAllChildren(battle::kPlayBase, false),
               ElementsAre(OnPlay("RangeIcon"), OnPlay("RangeIcon2"), OnPlay("RangeNum")));

@@ -2,8 +2,8 @@
 
 #include "battle/CompetitionEffect/board.h"
 #include "battle/CompetitionEffect/director.h"
-#include "battle/CompetitionEffect/hit_feedback.h"
 #include "battle/CompetitionEffect/duel.h"
+#include "battle/CompetitionEffect/hit_feedback.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 
@@ -45,6 +45,7 @@ constexpr Registration kRegistrations[] = {
     {182, 194, FxMessage(FX_ALLSHOT_RECORD_ATTACK), RecordAllShotAttack},
     {183, 195, FxMessage(FX_ALLSHOT_RECORD_HP_DROP), RecordAllShotHpDrop},
     {184, 196, FxMessage(FX_ALLSHOT_RECORD_DEATH), RecordAllShotDeath},
+    // It only totalled the all-shot round's HP drops, and kept the totals nowhere.
     {186, 198, FxMessage(FX_STRAFING_SHOT), DoNothing},
     {185, 197, FxMessage(FX_ALLSHOT_RECORD_MISS), RecordAllShotMiss},
     // PENDING {288, 300, FxMessage(FX_ROUND_STAGE_BANNER), dormant::...},
