@@ -1,7 +1,5 @@
 #include "battle/frame.h"
 
-#include "base/lists.h"
-#include "host/chapters.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "protocol/forms.h"
@@ -138,12 +136,6 @@ double StoreFieldZoom() {
 
 void ExplainOnClick(const Node& node, Text type) {
   node.Keep(data::Type, type).OnClick(MOUSE_INFO_BY_TYPE);
-}
-
-bool IsSeniorBattle() {
-  if (global::BATTLE_ATTACK_TYPE.String() != "PVE") return false;
-  const Chapter chapter = GetLevelToChapter(global::CURRENT_PASSID.Int());
-  return getValue(StringToken(GetChapterModeCode(chapter), "_"), 2) == "SENIOR";
 }
 
 Node PieceNode(BannerPiece piece, Millis time) {

@@ -38,8 +38,6 @@ double StoreFieldZoom();
 void ExplainOnClick(const Node& node, Text type);
 
 // A stage of a SENIOR chapter opens with the cross-wipe, every other battle with the shutters.
-bool IsSeniorBattle();
-
 enum class BannerPiece {
   kUpperShutter,
   kLowerShutter,

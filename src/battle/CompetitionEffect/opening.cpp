@@ -4,10 +4,10 @@
 #include "battle/CompetitionEffect/battle_globals.h"
 #include "battle/CompetitionEffect/director.h"
 #include "battle/playback.h"
+#include "battle/seasonal_event.h"
 #include "host/audio.h"
-#include "host/chapters.h"
-#include "host/production.h"
 #include "host/texts.h"
+#include "kit/chapter_modes.h"
 #include "kit/requests.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -22,9 +22,6 @@ using enum BannerPiece;
 constexpr Millis kBossWarningTime = 2200;
 constexpr Millis kGermanDialogueTime = 3000;
 constexpr Level kLevelWithOwnMusic = 346003;
-
-constexpr Tag kSeasonalRuleTag = 742;
-constexpr Tag kSeasonalGiftTags[] = {745, 744};
 
 Node BringIn(BannerPiece piece, Millis time, Pieces pieces) {
   return pieces == Pieces::kSelfBuilt ? BuildPiece(piece, time) : PieceNode(piece, time).Show();
@@ -65,7 +62,7 @@ void AssembleCross(Millis start, Pieces pieces) {
 Text LevelMusic() {
   const Level level = GetCurLevel();
   if (level == kLevelWithOwnMusic) return "embrace";
-  const TextList words = StringToken(GetChapterModeCode(GetLevelToChapter(level)), "_");
+  const TextList words = StringToken(ModeCodeOfLevel(level), "_");
   return Contains(words, "AIRCRAFT") ? "air_sky" : kBattleMusic;
 }
 
@@ -80,7 +77,7 @@ void ShowFrame() {
 double GiftsOwned(Tag gift) {
   double owned = 0;
   for (const ProduceRule rule : GetProduceRuleFromTag(kSeasonalRuleTag)) {
-    if (GetProduceRuleTags(rule, {gift}).empty()) continue;
+    if (!RuleHasTag(rule, gift)) continue;
     const ResourceStruct demand = First(GetProduceLineDemand(rule, kQuestKind, kMetOrNot));
     owned = GetOwnedValueAccordingResourceStruct(demand, kQuestKind);
   }
@@ -89,10 +86,7 @@ double GiftsOwned(Tag gift) {
 
 // Picks the phase and the duel in which a seasonal gift may show: early, until the player has two.
 void DrawSeasonalGift() {
-  double owned = 0;
-  for (const Tag gift : kSeasonalGiftTags) owned += GiftsOwned(gift);
-  const bool wide = owned > 1;
-
+  const bool wide = GiftsOwned(kPlaneGiftTag) + GiftsOwned(kFallingGiftTag) > 1;
   const double draw = random(1, wide ? 100 : 20);
   const int stage = draw <= 30 ? 1 : draw <= 70 ? 2 : 3;
   const double attack = random(1, wide ? 20 : 8);

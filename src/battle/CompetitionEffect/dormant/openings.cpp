@@ -3,6 +3,7 @@
 #include "battle/CompetitionEffect/director.h"
 #include "battle/CompetitionEffect/opening.h"
 #include "battle/playback.h"
+#include "kit/chapter_modes.h"
 
 namespace sortie::competition_effect::dormant {
 namespace {
@@ -14,7 +15,7 @@ void PlayOpening(bool always_builds_shutters) {
   battle::BuildField();
   PrepareBoard();
 
-  const bool senior = battle::IsSeniorBattle();
+  const bool senior = IsSeniorBattle();
   const bool has_shutters = always_builds_shutters || !senior;
   if (has_shutters) BringInShutters(Pieces::kSelfBuilt);
   CloseLoadingPicture(has_shutters ? kShuttersClose : kOpeningStart);
