@@ -1,11 +1,104 @@
 #include "base/module.h"
 
+#include "protocol/effects.h"
+#include "protocol/fx_messages.h"
+#include "protocol/globals.h"
+
 namespace sortie::competition_skill_one {
+namespace {
+
+// What a reader sees until the first battle starts and sets the working values.
+void InitShotPlaybackDefaults() {
+  global::SHOT_TYPE_STEP.Init(0);
+  global::MISSILE_FLY_TIME.Init(0);
+  global::BATTLE_EFFECT_TYPE.Init("");
+  global::ADD_EFFECT_TYPE.Init("");
+  global::ROLL_EFFECT_TIME.Init(0);
+  global::FACE_SHOT_SPEED.Init(0);
+  global::ONE_SCREEN_ROUND.Init(0);
+  global::COMMON_CANNON_TIME.Init(200);
+}
+
+constexpr Registration kRegistrations[] = {
+    // PENDING {111, 189, EffectPlaying(EFFECT_SHOT_ROCKET), PlayRocketShot},
+    // PENDING {103, 182, EffectPlaying(EFFECT_SHOT_HE), PlayHighExplosiveShot},
+    // PENDING {104, 183, EffectPlaying(EFFECT_SHOT_AP), PlayArmourPiercingShot},
+    // PENDING {105, 184, EffectPlaying(EFFECT_SHOT_APDS), PlaySabotShot},
+
+    // PENDING {67, 129, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayShellShotGenericOld},
+    // PENDING {67, 130, EffectPlaying(EFFECT_SHOT_APCR), dormant::PlayShellShotGenericOld},
+    // PENDING {67, 131, EffectPlaying(EFFECT_SHOT_HE), dormant::PlayShellShotGenericOld},
+    // PENDING {67, 132, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlayShellShotGenericOld},
+    // PENDING {67, 133, EffectPlaying(EFFECT_SHOT_HESH), dormant::PlayShellShotGenericOld},
+    // PENDING {67, 134, EffectPlaying(EFFECT_SHOT_ROCKET), dormant::PlayShellShotGenericOld},
+    // PENDING {67, 135, EffectPlaying(EFFECT_SHOT_HEAT), dormant::PlayShellShotGenericOld},
+    // PENDING {90, 164, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlaySabotShotOld},
+    // PENDING {62, 112, EffectPlaying(EFFECT_SHOT_HESH), PlaySquashHeadShot},
+    // PENDING {107, 185, EffectPlaying(EFFECT_SHOT_HEAT), PlayShapedChargeShot},
+    // PENDING {91, 165, EffectPlaying(EFFECT_SHOT_APCR), PlayHardCoreShot},
+    // PENDING {56, 70, FxMessage(FX_BLACK_BACKDROP), CreateBlackBackdrop},
+    // PENDING {89, 163, EffectPlaying(EFFECT_SHOT_GROUND_ROCKET), PlayGroundRocketShot},
+
+    // PENDING {83, 153, FxMessage(FX_INFANTRY_VARIANT_5), dormant::...},
+    // PENDING {83, 151, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    // PENDING {82, 154, FxMessage(FX_INFANTRY_VARIANT_4), dormant::...},
+    // PENDING {82, 150, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    // PENDING {81, 155, FxMessage(FX_INFANTRY_VARIANT_3), dormant::...},
+    // PENDING {81, 149, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    // PENDING {80, 156, FxMessage(FX_INFANTRY_VARIANT_2), dormant::...},
+    // PENDING {80, 148, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    // PENDING {85, 158, FxMessage(FX_INFANTRY_VARIANT_1), PlayInfantryAttack},
+    // PENDING {85, 159, EffectPlaying(EFFECT_INFANTRY_ATTACK), PlayInfantryAttack},
+    // PENDING {74, 157, FxMessage(FX_INFANTRY_VARIANT_1), dormant::...},
+    // PENDING {74, 142, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    // PENDING {84, 152, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+
+    // PENDING {46, 52, FxMessage(FX_CUTIN_AIM_FIRE), DispatchAimFireCutIn},
+    // PENDING {47, 53, FxMessage(FX_CUTIN_AIM_FIRE_OBVERSE), PlayAimFireCutInObverse},
+    // PENDING {48, 54, FxMessage(FX_CUTIN_AIM_FIRE_REVERSE), PlayAimFireCutInReverse},
+    // PENDING {79, 147, FxMessage(FX_CUTIN_AIM_FIRE_NO_AIM_OBVERSE), PlayAimFireCutInObverseNoAim},
+    // PENDING {75, 143, FxMessage(FX_CUTIN_AIM_FIRE_NO_AIM_REVERSE), PlayAimFireCutInReverseNoAim},
+    // PENDING {70, 138, FxMessage(FX_CUTIN_ROCKET_LAUNCH), DispatchRocketCutIn},
+    // PENDING {71, 139, FxMessage(FX_CUTIN_ROCKET_LAUNCH_REVERSE), PlayRocketCutInReverse},
+    // PENDING {72, 140, FxMessage(FX_CUTIN_ROCKET_LAUNCH_OBVERSE), PlayRocketCutInObverse},
+    // PENDING {50, 57, FxMessage(FX_CUTIN_FACE_CLOSEUP), DispatchFaceCloseUp},
+    // PENDING {63, 113, FxMessage(FX_CUTIN_FACE_CLOSEUP_OBVERSE), PlayFaceCloseUpObverse},
+    // PENDING {64, 114, FxMessage(FX_CUTIN_FACE_CLOSEUP_REVERSE), PlayFaceCloseUpReverse},
+    // PENDING {86, 160, FxMessage(FX_CUTIN_HOWITZER), DispatchHowitzerCutIn},
+    // PENDING {87, 161, FxMessage(FX_CUTIN_HOWITZER_REVERSE), PlayHowitzerCutInReverse},
+    // PENDING {88, 162, FxMessage(FX_CUTIN_HOWITZER_OBVERSE), PlayHowitzerCutInObverse},
+
+    // PENDING {96, 170, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
+    // PENDING {100, 177, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
+    // PENDING {100, 178, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
+    // PENDING {101, 179, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
+    // PENDING {101, 180, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
+    // PENDING {93, 171, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
+    // PENDING {93, 167, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
+    // PENDING {92, 173, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
+    // PENDING {92, 166, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
+    // PENDING {97, 172, FxMessage(FX_SKY_BG_CREATE), dormant::...},
+    // PENDING {94, 168, FxMessage(FX_SKY_BG_CREATE), dormant::...},
+    // PENDING {98, 174, FxMessage(FX_SKY_BG_SPEED_UP), dormant::...},
+    // PENDING {95, 169, FxMessage(FX_SKY_BG_REMOVE), dormant::...},
+
+    // PENDING {76, 144, FxMessage(FX_BLOCK_HIT_MARKER_ON_UNIT), ShowBlockHitMarkerOnUnit},
+    // PENDING {77, 145, FxMessage(FX_BLOCK_HIT_MARKER_AT_POINT), ShowBlockHitMarkerAtPoint},
+    {8, 8, GlobelParamInit(), InitShotPlaybackDefaults},
+};
+constexpr int kTriggersOff[] = {67,  90,  83, 82, 81, 80, 74, 84, 96,
+                                100, 101, 93, 92, 97, 94, 98, 95};
+constexpr int kRegistrationsOff[] = {151, 150, 149, 148, 158, 142, 178, 180, 167, 166};
+
+}  // namespace
 
 extern const Module kModule{
     .name = "CompetitionSkillOne",
     .identity = "48a5e0c9-4d2c-4786-bd1b-bdfa16a29d88",
     .edition = Edition::kComplete,
+    .registrations = kRegistrations,
+    .triggers_off = kTriggersOff,
+    .registrations_off = kRegistrationsOff,
 };
 
 }  // namespace sortie::competition_skill_one
