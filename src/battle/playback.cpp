@@ -41,8 +41,9 @@ void LogPlaybackStart(Text title) {
 void LogPlayData() {
   const BoxList data = GetCompetitionEffectPlayData();
   const IdList units = First(data).Ids();
-  CommonLog(Concat("play data: ", data.size(), " items, units ", getValue(units, 1), " and ",
-                   getValue(units, 2)));
+  CommonLog(Concat("加密数组大小===", data.size()));
+  CommonLog(Concat("加密数组[1]===", getValue(units, 1)));
+  CommonLog(Concat("加密数组[2]===", getValue(units, 2)));
 }
 
 void HideAtBattleEnd(Millis time, Text node) {

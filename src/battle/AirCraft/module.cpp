@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/AirCraft/attack_shots.h"
 #include "battle/AirCraft/reactions.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
@@ -17,12 +18,12 @@ constexpr Registration kRegistrations[] = {
     {47, 67, FxMessage(FX_SKY_BG_SPEED_UP), SpeedUpClouds},
     {48, 68, FxMessage(FX_SKY_BG_REMOVE), RemoveSkyBackground},
 
-    // PENDING {49, 69, EffectPlaying(EFFECT_SHOT_AP_APCR), ...},
-    // PENDING {62, 94, EffectPlaying(EFFECT_GENERAL_SHOT), PlayGeneralAttackShot},
-    // PENDING {64, 97, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
-    // PENDING {64, 98, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
-    // PENDING {66, 100, EffectPlaying(EFFECT_SHOT_FROM_AIRCRAFT), ...},
-    // PENDING {66, 101, EffectPlaying(EFFECT_SHOT_AP), ...},
+    {49, 69, EffectPlaying(EFFECT_SHOT_AP_APCR), PlayPiercingAttackShot},
+    {62, 94, EffectPlaying(EFFECT_GENERAL_SHOT), PlayGeneralAttackShot},
+    {64, 97, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayFighterGunShot},
+    {64, 98, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayFighterGunShot},
+    {66, 100, EffectPlaying(EFFECT_SHOT_FROM_AIRCRAFT), PlayAircraftAttackShot},
+    {66, 101, EffectPlaying(EFFECT_SHOT_AP), PlayAircraftAttackShot},
 
     {50, 72, EffectPlaying(EFFECT_BE_HIT), PlayBeHitReaction},
     {63, 96, EffectPlaying(EFFECT_GENERAL_SHOT), PlayBeHitReaction},
@@ -34,7 +35,7 @@ constexpr Registration kRegistrations[] = {
     {41, 61, FxMessage(FX_STRAFING_SHOT), PlayStrafingShot},
     {72, 108, FxMessage(FX_HIT_RESULT_MARKER), PlayHitResultMarker},
 
-    // PENDING {74, 110, EffectPlaying(EFFECT_SHOT_ROCKET), dormant::...},
+    {74, 110, EffectPlaying(EFFECT_SHOT_ROCKET), dormant::PlayGeneralRocketShot},
 
     {69, 105, FxMessage(FX_FIELD_HEIGHTS), AnswerFieldHeights},
 };

@@ -1,5 +1,7 @@
 #include "base/module.h"
 
+#include "battle/CompetitionSkillOne/block_marker.h"
+#include "battle/CompetitionSkillOne/shell_shots.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -20,10 +22,10 @@ void InitShotPlaybackDefaults() {
 }
 
 constexpr Registration kRegistrations[] = {
-    // PENDING {111, 189, EffectPlaying(EFFECT_SHOT_ROCKET), PlayRocketShot},
-    // PENDING {103, 182, EffectPlaying(EFFECT_SHOT_HE), PlayHighExplosiveShot},
-    // PENDING {104, 183, EffectPlaying(EFFECT_SHOT_AP), PlayArmourPiercingShot},
-    // PENDING {105, 184, EffectPlaying(EFFECT_SHOT_APDS), PlaySabotShot},
+    {111, 189, EffectPlaying(EFFECT_SHOT_ROCKET), PlayRocketShot},
+    {103, 182, EffectPlaying(EFFECT_SHOT_HE), PlayHighExplosiveShot},
+    {104, 183, EffectPlaying(EFFECT_SHOT_AP), PlayArmourPiercingShot},
+    {105, 184, EffectPlaying(EFFECT_SHOT_APDS), PlaySabotShot},
 
     // PENDING {67, 129, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayShellShotGenericOld},
     // PENDING {67, 130, EffectPlaying(EFFECT_SHOT_APCR), dormant::PlayShellShotGenericOld},
@@ -82,8 +84,8 @@ constexpr Registration kRegistrations[] = {
     // PENDING {98, 174, FxMessage(FX_SKY_BG_SPEED_UP), dormant::...},
     // PENDING {95, 169, FxMessage(FX_SKY_BG_REMOVE), dormant::...},
 
-    // PENDING {76, 144, FxMessage(FX_BLOCK_HIT_MARKER_ON_UNIT), ShowBlockHitMarkerOnUnit},
-    // PENDING {77, 145, FxMessage(FX_BLOCK_HIT_MARKER_AT_POINT), ShowBlockHitMarkerAtPoint},
+    {76, 144, FxMessage(FX_BLOCK_HIT_MARKER_ON_UNIT), ShowBlockHitMarkerOnUnit},
+    {77, 145, FxMessage(FX_BLOCK_HIT_MARKER_AT_POINT), ShowBlockHitMarkerAtPoint},
     {8, 8, GlobelParamInit(), InitShotPlaybackDefaults},
 };
 constexpr int kTriggersOff[] = {67,  90,  83, 82, 81, 80, 74, 84, 96,
