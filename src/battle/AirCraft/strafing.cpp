@@ -2,9 +2,9 @@
 // with its guns firing.
 #include "battle/AirCraft/reactions.h"
 #include "battle/playback.h"
+#include "battle/shots/cues.h"
 #include "battle/unit_base.h"
 #include "kit/requests.h"
-#include "protocol/fx_messages.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"
 
@@ -50,9 +50,7 @@ void PlayStrafingShot() {
   const Millis fire = airborne + 400;
   const Millis dive = Distance(BaseCentre(attacker), aim) / kDiveSpeed;
 
-  if (!GetUIObjectIsExist(kImageBase + "_BlackBase")) {
-    SendMessageForCompetitionEffectDelay(0, FX_BLACK_BACKDROP);
-  }
+  shots::RequestBackdrop(0);
   Node(BaseName(attacker)).Keep(data::Target_Role, target);
 
   const Node plane = TakeOff(attacker);
