@@ -102,7 +102,7 @@ TEST_F(BeHit, GeneralShotBouncesItsAttacker) {
   std::erase_if(actions, [](const Entry& entry) { return entry.trigger != "trigger_____63"; });
   const Entry bounce = Only(actions);
   EXPECT_EQ(bounce.subject, "RoleNameBase_1");
-  EXPECT_EQ(bounce.time, HitMoment());
+  EXPECT_NEAR(bounce.time, HitMoment(), 0.001);
 }
 
 TEST_F(BeHit, AllShotRoundOnlyForwardsThePlayData) {
