@@ -6,6 +6,7 @@
 #include "headless/commands/ledger.h"
 #include "headless/game/reading.h"
 #include "headless/host.h"
+#include "host/funds.h"
 #include "protocol/globals.h"
 
 namespace sortie::host {
@@ -49,7 +50,8 @@ void AddRecord(Id opponent, bool revenge) {
   record.revenge = revenge;
   record.score = NextScore();
   for (const Card card : GetCapsuleListInFormation(kAttackFormation, 1)) {
-    record.line_up.push_back({card, GetCardGeneration(card)});
+    record.line_up.push_back(
+        {{card, GetCardGeneration(card)}, GetCardLv(card), TheGame().cards[card].trends});
   }
 }
 
@@ -103,6 +105,16 @@ void RevengeFromScrambleRecord(ScrambleRecord record) {
 Id GetScrambleChallengeRecordSquenceReplayCode(ScrambleRecord record, Id sequence) {
   return TheGame().challenge_records.Has(record) && sequence == 1 ? ReplayCodeOfRecord(record)
                                                                   : kNoReplay;
+}
+
+std::string GetQueriedPlayerName(Id player) { return Lookup(Service<Ladder>().opponents, player); }
+
+double GetScrambleChallengeCost() {
+  double money = 0;
+  for (const ResourceStruct& cost : Service<Ladder>().costs) {
+    if (GetFundFromResourceStruct(cost) == kMoney) money += cost.value;
+  }
+  return money;
 }
 
 void UpdateEnemyFormationReq() {

@@ -14,8 +14,6 @@ void ReadFrom(Input input, ChallengeRecordRow::Slot& slot) {
   input.Read("trends", slot.trends);
 }
 
-void ReadFrom(Input input, PlayerRow& row) { input.Read("name", row.name); }
-
 void ReadFrom(Input input, ChallengeRecordRow& row) {
   input.Read("opponent", row.opponent);
   input.Read("time", row.time);
@@ -29,9 +27,6 @@ void ReadFrom(Input input, ChallengeRecordRow& row) {
 namespace {
 
 const WorldSection kChallengeRecords("challenge_records", ReadRows<&Game::challenge_records>);
-const WorldSection kPlayers("players", ReadRows<&Game::players>);
-const WorldSection kChallengeCost("challenge_cost",
-                                  [](Input cost) { cost.Read(TheGame().challenge_cost); });
 
 using Slot = ChallengeRecordRow::Slot;
 
@@ -98,8 +93,5 @@ IdList GetScrambleChallengeRecordSquenceCapsuleFacultyTrendList(ScrambleRecord r
     return Lookup(slot.trends, category, kDefaultTrend);
   });
 }
-
-std::string GetQueriedPlayerName(Id player) { return TheGame().players[player].name; }
-double GetScrambleChallengeCost() { return TheGame().challenge_cost; }
 
 }  // namespace sortie::host

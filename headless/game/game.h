@@ -230,10 +230,6 @@ struct ChallengeRecordRow : Row {
   ResourceList plunder;
 };
 
-struct PlayerRow : Row {
-  std::string name;
-};
-
 struct Game {
   GameTable<StyleRow> styles;
   GameTable<FundRow> funds;
@@ -261,9 +257,7 @@ struct Game {
   GameTable<StatusRow> statuses;
   GameTable<FieldRow> fields;
   GameTable<ChallengeRecordRow> challenge_records;
-  GameTable<PlayerRow> players;
 
-  double challenge_cost = 0;
   Level current_level = 0;
   double current_score = 0;
 };

@@ -24,4 +24,9 @@ void LoadPlayerCapsuleList(Id player);
 // `kind` comes back as the selecting argument of LoadPlayerSocialBrief.
 void LoadPlayerSocialBriefList(const IdList& players, Id kind);
 
+// The name of a player whom a record names.
+std::string GetQueriedPlayerName(Id player);
+// The money that the next challenge costs, where no produce rule prices it.
+double GetScrambleChallengeCost();
+
 }  // namespace sortie::host

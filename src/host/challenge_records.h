@@ -27,9 +27,4 @@ IdList GetScrambleChallengeRecordSquenceCapsuleFacultyTrendList(ScrambleRecord r
 // The funds that were plundered.
 ResourceList GetScrambleChallengeRecordSquenceLostResource(ScrambleRecord record, Id sequence);
 
-// The name of a player whom a record names.
-std::string GetQueriedPlayerName(Id player);
-// The money that the next challenge costs, where no produce rule prices it.
-double GetScrambleChallengeCost();
-
 }  // namespace sortie::host

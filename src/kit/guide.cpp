@@ -48,4 +48,9 @@ Millis ShowNotice(Millis time, Text text) {
   return time + 1550;
 }
 
+void ExitBy(Text type, Millis time) {
+  param::ExitType.Set(type);
+  SendMessageForUIDelay(time, UI_EXIT_BY_TYPE);
+}
+
 }  // namespace sortie

@@ -1,4 +1,4 @@
-// The novice guide, the drama player and the short notice: all drawn by the host on request.
+// What the host shows on request: the novice guide, dramas, short notices and changes of screen.
 #pragma once
 
 #include "host/chapters.h"
@@ -31,5 +31,8 @@ void PlayDrama(Drama drama, UiMessageId next);
 
 // Returns the moment at which the screen may go on.
 Millis ShowNotice(Millis time, Text text);
+
+// Tells the host how a screen is left; the host decides what follows.
+void ExitBy(Text type, Millis time = 0);
 
 }  // namespace sortie

@@ -60,11 +60,6 @@ void ReturnTo(UiMessageId screen) {
   SendMessageForUIDelay(0, screen);
 }
 
-void ExitBy(Text type) {
-  param::ExitType.Set(type);
-  SendMessageForUIDelay(0, UI_EXIT_BY_TYPE);
-}
-
 // This and the next leave it to the host's screen change to remove the settlement.
 void EndChapter(Text mode_code) {
   Node(kMainForm + "_ChapterStageditu").Remove();

@@ -1,7 +1,7 @@
 // The buttons along the bottom of the awards page, and the page's hand-over to the host.
 #include "base/lists.h"
 #include "base/serial_params.h"
-#include "host/challenge_records.h"
+#include "host/challenge.h"
 #include "host/messages.h"
 #include "host/production.h"
 #include "kit/chapter_modes.h"
@@ -49,11 +49,6 @@ constexpr Exit kDummyBack{"_back", "zj-020", kRight, MOUSE_SETTLEMENT_CHAPTER_EX
 constexpr Exit kMonteCarloWon{"_back", "zj-020", kRight, MOUSE_MONTECARLO_BACK};
 constexpr Exit kMonteCarloLost{"_back", "zj-020", kFarRight, MOUSE_MONTECARLO_BACK};
 constexpr Exit kRankedBack{"_back", "zj-020", kFarRight, MOUSE_PVP_SETTLEMENT_EXIT};
-
-void SendExitType(Millis time, Text type) {
-  param::ExitType.Set(type);
-  SendMessageForUIDelay(time, UI_EXIT_BY_TYPE);
-}
 
 // Only the chapter of the event that is on counts here.
 bool FoughtInMonteCarlo(const AwardsPage& page) {
@@ -124,7 +119,7 @@ class ExitRow {
     if (last_level_) SetGuideBox("RIGHT");
     if (NoviceStepIsOpen(kLeaveSettlementStep)) PointAtExit();
     global::DISCONNECT_LOCATION.Set("");
-    SendExitType(0, "SettlementBase");
+    ExitBy("SettlementBase");
   }
 
  private:
@@ -174,7 +169,7 @@ class ExitRow {
 
   void AddRankedExits() const {
     const Node challenge = Add(kChallenge);
-    SendExitType(time_, "ScrambleSettlementFindEnemy");
+    ExitBy("ScrambleSettlementFindEnemy", time_);
     DrawPrice(challenge, ChallengePrice(page_));
     UnlockBackKey();
     AddForBackKey(kRankedBack);

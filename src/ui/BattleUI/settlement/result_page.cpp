@@ -5,7 +5,7 @@
 #include "base/lists.h"
 #include "host/audio.h"
 #include "host/cards.h"
-#include "host/challenge_records.h"
+#include "host/challenge.h"
 #include "host/chapters.h"
 #include "host/formations.h"
 #include "host/messages.h"
