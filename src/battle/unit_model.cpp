@@ -1,7 +1,12 @@
 #include "battle/unit_model.h"
 
+#include <cmath>
+
+#include "base/serial_params.h"
+#include "battle/unit_base.h"
 #include "host/battle.h"
 #include "host/models.h"
+#include "protocol/invoke_ids.h"
 
 namespace sortie::battle {
 
@@ -23,5 +28,11 @@ Model BaseModel(Unit unit) {
 }
 
 bool IsAircraft(Unit unit) { return GetCompetitionRoleAttribute(unit, "AIRCRAFT") > 0; }
+
+Id FootmanFigures(Unit unit) {
+  const double percent = PercentOfMaximum(GetCompetitionRoleAttribute(unit, "MP"),
+                                          GetCompetitionRoleAttribute(unit, "MAXMP"));
+  return Ask(INVOKE_FOOTMAN_COUNT_BY_TWENTY, std::floor(percent)).Int();
+}
 
 }  // namespace sortie::battle

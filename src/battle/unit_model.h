@@ -12,5 +12,7 @@ Model WornModel(Unit unit);
 Model BaseModel(Unit unit);
 
 bool IsAircraft(Unit unit);
+// How many footmen the unit shows: one for each fifth of its strength that is not yet lost.
+Id FootmanFigures(Unit unit);
 
 }  // namespace sortie::battle

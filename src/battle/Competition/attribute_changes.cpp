@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "base/serial_params.h"
 #include "battle/Competition/handlers.h"
 #include "battle/Competition/look_ahead.h"
 #include "battle/Competition/models.h"
+#include "battle/unit_model.h"
 #include "kit/requests.h"
-#include "protocol/invoke_ids.h"
 #include "protocol/params.h"
 
 namespace sortie::competition {
@@ -59,12 +58,8 @@ void WaitIfModelAsks() {
 }
 
 double FiguresStopped(const battle::Hit& strike) {
-  const double strength = GetCompetitionRoleAttribute(strike.attacker(), "MP");
-  const double full_strength = GetCompetitionRoleAttribute(strike.attacker(), "MAXMP");
-  if (full_strength == 0 || strike.expected() == 0) return 0;
-  const double percent = std::floor(strength / full_strength * 100);
-  const double figures = Ask(INVOKE_FOOTMAN_COUNT_BY_TWENTY, percent).Number();
-  if (figures == 0) return 0;
+  const auto figures = static_cast<double>(battle::FootmanFigures(strike.attacker()));
+  if (figures == 0 || strike.expected() == 0) return 0;
   return std::floor((strike.expected() - strike.damage()) / (strike.expected() / figures));
 }
 

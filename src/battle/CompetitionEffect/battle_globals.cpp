@@ -1,6 +1,5 @@
 #include "battle/CompetitionEffect/battle_globals.h"
 
-#include "base/text.h"
 #include "battle/CompetitionEffect/director.h"
 #include "battle/close_up.h"
 #include "battle/playback.h"
@@ -10,11 +9,6 @@ namespace sortie::competition_effect {
 namespace {
 
 using namespace global;
-
-// The per-unit keys exist for the handles from 0 to this one.
-constexpr Unit kLastHandle = 15;
-
-std::string FieldDebuffKey(Unit unit) { return Concat("ROLE_FIELD_DEBUFF_", unit); }
 
 struct SettlementLists {
   battle::Side side;

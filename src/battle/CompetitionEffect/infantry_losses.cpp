@@ -2,14 +2,13 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "base/serial_params.h"
 #include "battle/CompetitionEffect/base_layout.h"
 #include "battle/CompetitionEffect/hit_feedback.h"
 #include "battle/playback.h"
+#include "battle/unit_model.h"
 #include "host/texts.h"
 #include "kit/styles.h"
 #include "protocol/fx_messages.h"
-#include "protocol/invoke_ids.h"
 #include "protocol/params.h"
 
 namespace sortie::competition_effect {
@@ -46,12 +45,6 @@ void DriftLossMarker(Millis start, Unit unit, double loss) {
   marker.After(1500).Remove();
 }
 
-Id FullIconCount(Unit unit) {
-  const double percent = std::floor(PercentOfMaximum(GetCompetitionRoleAttribute(unit, "MP"),
-                                                     GetCompetitionRoleAttribute(unit, "MAXMP")));
-  return Ask(INVOKE_FOOTMAN_COUNT_BY_TWENTY, percent).Int();
-}
-
 }  // namespace
 
 void ShowInfantryLosses() {
@@ -66,7 +59,7 @@ void UpdateInfantryIcons() {
   const Side side = SideOf(unit);
   const bool airborne = IsFullyAirborne(unit);
   const Text empty = airborne ? "zdxx-051" : "zdxx-043";
-  const Id full = FullIconCount(unit);
+  const Id full = FootmanFigures(unit);
   for (int number = 1; number <= kInfantryIcons; ++number) {
     const Node icon(InfantryIconName(unit, number));
     const Text picture = number <= full ? FullInfantryPicture(side, airborne) : empty;

@@ -1,6 +1,7 @@
 // The statuses that the terrain puts on a unit, as a row of icons on the back of its base.
 #include "base/lists.h"
 #include "battle/CompetitionEffect/base_layout.h"
+#include "battle/CompetitionEffect/battle_globals.h"
 #include "battle/CompetitionEffect/board.h"
 #include "host/skills.h"
 #include "protocol/globals.h"
@@ -13,10 +14,7 @@ using namespace battle;
 
 namespace {
 
-constexpr Unit kLastUnitWithList = 15;
-
-std::string ListKey(Unit unit) { return Concat("ROLE_FIELD_DEBUFF_", unit); }
-IdList TerrainStatuses(Unit unit) { return GetGlobelParam(ListKey(unit)).Ids(); }
+IdList TerrainStatuses(Unit unit) { return GetGlobelParam(FieldDebuffKey(unit)).Ids(); }
 
 // Those that have both a front face and a list.
 IdList MarkableUnits() {
@@ -24,7 +22,7 @@ IdList MarkableUnits() {
   for (const Text name : global::BATTLE_UNIT_OBVERSE.Strings()) {
     const Node face(name);
     const Unit unit = face.Kept(data::Role).Int();
-    if (face.Keeps(data::Role) && unit >= 0 && unit <= kLastUnitWithList) units.push_back(unit);
+    if (face.Keeps(data::Role) && unit >= 0 && unit <= kLastHandle) units.push_back(unit);
   }
   return units;
 }
@@ -35,7 +33,7 @@ void EditList(void (*edit)(IdList& statuses, Status status)) {
   if (GetStatusIcon(status).empty() || !Contains(MarkableUnits(), unit)) return;
   IdList statuses = TerrainStatuses(unit);
   edit(statuses, status);
-  SetGlobelParam(ListKey(unit), statuses);
+  SetGlobelParam(FieldDebuffKey(unit), statuses);
 }
 
 double RowY(Unit unit) {
