@@ -176,9 +176,7 @@ std::string getLoginKeyServerDesc(Text key) {
 }
 
 void ConnectServerByKey(Text server) {
-  // A key that names no server may be a password left over in "Code".
-  const bool known = server.empty() || FindServer(server);
-  Command(__func__, {known ? server : kHidden}, [key = std::string(server)] { Connect(key); });
+  Command(__func__, {ShownServerKey(server)}, [key = std::string(server)] { Connect(key); });
 }
 
 void ReturnLogin() {

@@ -10,5 +10,7 @@ inline constexpr Text kHidden = "***";
 
 // The event's params as they may be shown.
 Params WithoutSecrets(const Event& event);
+// The key, unless it is really a password left over in "Code".
+Text ShownServerKey(Text key);
 
 }  // namespace sortie::headless

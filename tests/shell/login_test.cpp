@@ -140,7 +140,7 @@ TEST_F(LoginFlow, GiftCodesRegistrationsAndTheUserCentre) {
 }
 
 TEST_F(LoginFlow, SecretsReachNeitherTimelineNorStores) {
-  World(R"({"login_screen": true})");
+  World(R"({"login_screen": true, "sign_in": {"stored_account": "ann"}})");
   ForgetTimeline();
   // Sent as a screen sends them, so that they linger in its outgoing params.
   param::UserName.Set("ann");
