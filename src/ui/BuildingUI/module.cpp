@@ -1,11 +1,118 @@
 #include "base/module.h"
 
+#include "protocol/mouse_events.h"
+#include "protocol/ui_messages.h"
+#include "ui/BuildingUI/buildings.h"
+
 namespace sortie::building_ui {
+namespace {
+
+constexpr Registration kRegistrations[] = {
+    // The base screen.
+    // PENDING {146, 161, Mouse(MOUSE_OPEN_BASE_SCREEN), ...},
+    // PENDING {146, 162, UiMessage(UI_REFRESH_BASE_MAP), ...},
+    // PENDING {150, 167, Mouse(MOUSE_OPEN_BASE_SCREEN), ...},
+    // PENDING {150, 168, UiMessage(UI_REFRESH_BASE_MAP), ...},
+    // PENDING {140, 155, UiMessage(UI_REFRESH_WORK_BUBBLES), ...},
+    // PENDING {141, 156, UiMessage(UI_REFRESH_WORK_BUBBLES), ...},
+    // PENDING {131, 145, Mouse(MOUSE_SELECT_BUILDING), ...},
+    // PENDING {137, 152, Mouse(MOUSE_SELECT_BUILDING), ...},
+    // PENDING {98, 107, Mouse(13018), ...},
+    // PENDING {27, 27, Mouse(13015), ...},
+    // PENDING {126, 140, Mouse(13004), ...},
+    // PENDING {28, 28, Mouse(13016), ...},
+    // PENDING {114, 126, Mouse(13007), ...},
+    // PENDING {144, 159, Mouse(13007), ...},
+    // PENDING {115, 127, Mouse(13020), ...},
+    // PENDING {29, 29, Mouse(13019), ...},
+    // PENDING {162, 184, Mouse(13019), ...},
+    // PENDING {164, 186, Mouse(13021), ...},
+    // PENDING {163, 185, Mouse(13022), ...},
+    // PENDING {165, 187, Mouse(13023), ...},
+    // PENDING {166, 188, Mouse(13024), ...},
+    // PENDING {30, 30, Mouse(13012), ...},
+    // PENDING {31, 31, UiMessage(UI_PRODUCE_LINE_STATUS_CHANGED), ...},
+    // PENDING {32, 32, Mouse(13011), ...},
+    // PENDING {33, 33, Mouse(13006), ...},
+    // PENDING {145, 160, Mouse(13006), ...},
+    // PENDING {34, 34, TimerTick(2010), ...},
+    // PENDING {35, 35, TimerTick(2000), ...},
+    // PENDING {36, 36, Mouse(13003), ...},
+    // PENDING {147, 163, Mouse(MOUSE_CLOSE_BASE_SCREEN), ...},
+    // PENDING {151, 183, UiMessage(UI_CLOSE_BASE_SCREEN), ...},
+    // PENDING {151, 169, Mouse(MOUSE_CLOSE_BASE_SCREEN), ...},
+    // PENDING {38, 38, TimerTick(2020), ...},
+    // PENDING {138, 153, TimerTick(2020), ...},
+    // PENDING {122, 136, UiMessage(UI_BUILDING_FUNDS_GATHERED), ...},
+    // PENDING {43, 44, Mouse(13005), ...},
+    // PENDING {45, 46, Mouse(13013), ...},
+    // PENDING {46, 47, UiMessage(UI_PRODUCE_LINE_NOT_ENOUGH), ...},
+
+    // The harbour shop.
+    // PENDING {128, 142, UiMessage(UI_PRODUCE_LINE_COMPLETED), ...},
+    // PENDING {132, 166, UiMessage(UI_PRODUCE_LINE_STATUS_CHANGED), ...},
+    // PENDING {132, 146, UiMessage(UI_PRODUCE_LINE_COMPLETED), ...},
+    // PENDING {107, 118, Mouse(MOUSE_OPEN_HARBOUR_SHOP), ...},
+    // PENDING {107, 119, UiMessage(UI_HARBOUR_REOPEN), ...},
+    // PENDING {83, 90, TimerTick(2030), ...},
+    // PENDING {108, 120, Mouse(14201), ...},
+    // PENDING {85, 92, Mouse(14203), ...},
+    // PENDING {149, 165, Mouse(MOUSE_CARD_INFO), ...},
+    // PENDING {152, 170, Mouse(MOUSE_ATTRIBUTE_DETAIL), ...},
+    // PENDING {153, 171, Mouse(MOUSE_ATTRIBUTE_DETAIL_CLOSE), ...},
+    // PENDING {111, 123, Mouse(MOUSE_ITEM_INFO), ...},
+    // PENDING {88, 95, Mouse(14211), ...},
+    // PENDING {148, 164, Mouse(14211), ...},
+    // PENDING {89, 96, Mouse(14214), ...},
+    // PENDING {100, 110, UiMessage(UI_HARBOUR_LINE_DONE), ...},
+    // PENDING {91, 98, Mouse(14215), ...},
+    // PENDING {91, 99, Mouse(14216), ...},
+    // PENDING {92, 100, Mouse(14212), ...},
+    // PENDING {113, 125, Mouse(MOUSE_EXP_CARD_INFO), ...},
+    // PENDING {142, 157, UiMessage(UI_HARBOUR_LIST), ...},
+    // PENDING {158, 178, UiMessage(UI_HARBOUR_BUY_ALL_LINE_DONE), ...},
+    // PENDING {159, 179, Mouse(14223), ...},
+    // PENDING {157, 175, UiMessage(UI_HARBOUR_BUY_ALL_RESULT), ...},
+    // PENDING {157, 176, Mouse(14222), ...},
+    // PENDING {160, 180, Mouse(14222), ...},
+    // PENDING {161, 182, Mouse(14225), ...},
+    // PENDING {154, 181, Mouse(14224), ...},
+    // PENDING {155, 173, Mouse(14221), ...},
+    // PENDING {156, 174, Mouse(14220), ...},
+    // PENDING {103, 114, Mouse(14219), ...},
+    // PENDING {143, 158, Mouse(14219), ...},
+
+    // The feeding event.
+    // PENDING {167, 189, UiMessage(UI_FEEDING_OPEN), ...},
+    // PENDING {167, 190, Mouse(MOUSE_OPEN_FEEDING_EVENT), ...},
+    // PENDING {168, 191, Mouse(MOUSE_FEEDING_CLOSE), ...},
+    // PENDING {169, 192, Mouse(MOUSE_FEEDING_ITEM_SLOT), ...},
+    // PENDING {170, 193, Mouse(MOUSE_FEEDING_BAG_TYPE), ...},
+    // PENDING {171, 194, UiMessage(UI_FEEDING_BAG_PAGE), ...},
+    // PENDING {172, 195, Mouse(MOUSE_FEEDING_BAG_ITEM), ...},
+    // PENDING {173, 196, Mouse(MOUSE_FEEDING_FEED), ...},
+    // PENDING {174, 197, Mouse(MOUSE_FEEDING_CLEAR_COOLDOWN), ...},
+    // PENDING {175, 198, Mouse(MOUSE_FEEDING_CLEAR_COOLDOWN_ANSWER), ...},
+    // PENDING {176, 199, UiMessage(UI_FEEDING_RESULT), ...},
+    // PENDING {177, 200, Mouse(MOUSE_FEEDING_SHOW_AWARDS), ...},
+    // PENDING {178, 201, Mouse(MOUSE_FEEDING_CONTINUE), ...},
+    // PENDING {179, 202, Mouse(MOUSE_FEEDING_MAGNIFIER), ...},
+
+    {40, 40, GlobelParamInit(), InitScreenGlobals},
+    {79, 85, GlobelParamInit(), InitSelectionGlobals},
+};
+constexpr int kTriggersOff[] = {146, 140, 131, 114, 29, 165, 166, 33, 147, 38, 128, 88, 142, 103};
+constexpr int kRegistrationsOff[] = {166, 176};
+
+}  // namespace
 
 extern const Module kModule{
     .name = "ui/BuildingUI",
     .identity = "de400c88-2ae7-4510-9d5f-d610bd05487d",
     .edition = Edition::kComplete,
+    .registrations = kRegistrations,
+    .triggers_off = kTriggersOff,
+    .registrations_off = kRegistrationsOff,
 };
 
 }  // namespace sortie::building_ui
