@@ -1,6 +1,6 @@
 #include <set>
 
-#include "battle/frame.h"
+#include "kit/frame_builder.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/ui_messages.h"

@@ -1,8 +1,8 @@
 #include "tests/support/battle_test.h"
 
 #include "battle/CompetitionEffect/battle_globals.h"
-#include "battle/frame.h"
 #include "headless/battle/player.h"
+#include "kit/frame_builder.h"
 #include "protocol/forms.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
@@ -43,7 +43,7 @@ void BattleTest::SetStage() {
   World(changes_);
   BuildFrameLayers();
   BuildField();
-  for (const Text node : {kFarPlane.view, kMiddlePlane.view, kClosePlane.view, kImageBase})
+  for (const Text node : {frame::kFarView, frame::kMiddleView, frame::kCloseView, kImageBase})
     Node(node).Show();
 
   Point2D home{0, 20000};

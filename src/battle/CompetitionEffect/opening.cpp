@@ -28,7 +28,7 @@ Node BringIn(BannerPiece piece, Millis time, Pieces pieces) {
 }
 
 void ShowBackground(Millis time) {
-  for (const Text node : {kFarPlane.view, kMiddlePlane.view, kClosePlane.view, kImageBase}) {
+  for (const Text node : {frame::kFarView, frame::kMiddleView, frame::kCloseView, kImageBase}) {
     Node(node, time).Show();
   }
 }
@@ -69,7 +69,7 @@ Text LevelMusic() {
 void ShowFrame() {
   for (const Text layer : kFrameLayers) Node(layer).Show();
   StoreFieldZoom();
-  Node(kClosePlane.view).Hide();
+  Node(frame::kCloseView).Hide();
   BuildBaseButton();
 }
 
@@ -108,7 +108,7 @@ void ResetForBattle(Millis dialogue_time) {
 
 void PrepareBoard() {
   if (GetCompetitionTurn() == 5) ExplainOnClick(Node(kStepFont), "Paoji");
-  global::BATTLE_END_HIDE.Set(BoxList{kStepFont, kTerrainButton});
+  global::BATTLE_END_HIDE.Set(BoxList{kStepFont, frame::kTerrainButton});
   SendByRelay(kOpeningStart, FX_BUILD_UNIT_BASES);
 }
 
@@ -127,7 +127,9 @@ Millis PlayShutters(Text music) {
   MoveShutters(kShuttersClose, "flame_close", 500, travel);
   PlaySound(6850, "scene_change01");
   const Node banner = PieceNode(kStartBanner, 7000).Run({MoveBy(350, ScreenWidth(), 0)});
-  Node(kStartBannerWord, 7350).Run({ScaleTo(350, 125), ScaleTo(100, 100)}).Run({FadeTo(350, 255)});
+  Node(frame::kStartWords, 7350)
+      .Run({ScaleTo(350, 125), ScaleTo(100, 100)})
+      .Run({FadeTo(350, 255)});
   ShowBackground(7500);
   banner.At(kBannerLeaves).Run({MoveBy(350, ScreenWidth(), 0)}).RemoveAt(kShuttersOpen);
 

@@ -1,7 +1,9 @@
 // The beats of the opening show, from which the live opening and its older forms are put together.
 #pragma once
 
-#include "battle/frame.h"
+#include "battle/stage_banner.h"
+#include "battle/unit_base.h"
+#include "kit/frame_builder.h"
 
 namespace sortie::competition_effect {
 

@@ -1,10 +1,10 @@
 // Older forms of the hit-result marker and the stage banner, which `AirCraft` plays today.
 #include "base/lists.h"
 #include "battle/CompetitionEffect/director.h"
-#include "battle/frame.h"
 #include "battle/hit_marker.h"
 #include "battle/playback.h"
 #include "host/texts.h"
+#include "kit/frame_builder.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"

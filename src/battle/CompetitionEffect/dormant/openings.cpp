@@ -11,8 +11,8 @@ namespace {
 void PlayOpening(bool always_builds_shutters) {
   ResetForBattle(kDialogueTime);
   const battle::QueueScope queue;
-  battle::BuildFrameLayers();
-  battle::BuildField();
+  BuildFrameLayers();
+  BuildField();
   PrepareBoard();
 
   const bool senior = IsSeniorBattle();

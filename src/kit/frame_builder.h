@@ -1,30 +1,14 @@
-// The frame on which a battle is drawn: base layers, background, controls and the start banner.
+// The frame on which a battle is drawn: base layers, background, controls and the start banner. The
+// battle screen builds it; the older openings build it for themselves.
 #pragma once
 
-#include "battle/stage_banner.h"
-#include "battle/unit_base.h"
+#include "kit/node.h"
+#include "protocol/battle_frame.h"
 
-namespace sortie::battle {
+namespace sortie {
 
-// The full-screen layers, lowest first.
-inline constexpr Text kFrameBase = "TankBattleUI_Base";
-inline constexpr Text kUiBase = "TankBattleUI_UIBase";
-inline constexpr Text kPlayUiBase = "TankBattleUI_PlayUIBase";
-inline constexpr Text kFrameLayers[] = {kFrameBase, kUiBase, kPlayBase, kPlayUiBase};
-
-// A plane of the background: a tile view and the sprite that it repeats.
-struct BackgroundPlane {
-  Text view;
-  Text sprite;
-};
-inline constexpr BackgroundPlane kFarPlane{"TankBattleUI_ImageMainBaseCloud",
-                                           "TankBattleUI_ImageBGCloud"};
-inline constexpr BackgroundPlane kMiddlePlane{"TankBattleUI_ImageMainBaseBack",
-                                              "TankBattleUI_ImageBGBack"};
-inline constexpr BackgroundPlane kClosePlane{"TankBattleUI_ImageMainBase", "TankBattleUI_ImageBG"};
-
-inline constexpr Text kBaseButton = "TankBattleUI_BaseBT";
-inline constexpr Text kTerrainButton = "TankBattleUI_ImageBase_Topography";
+inline constexpr Text kFrameLayers[] = {frame::kBase, frame::kUiBase, frame::kPlayBase,
+                                        frame::kPlayUiBase};
 
 // The layers, which are left shown.
 void BuildFrameLayers();
@@ -61,10 +45,9 @@ inline constexpr BannerPiece kCrossWipePieces[] = {
     BannerPiece::kLowerLeft,  BannerPiece::kUpperRight, BannerPiece::kUpperLeft,
     BannerPiece::kLowerRight, BannerPiece::kLeftSide,   BannerPiece::kRightSide,
     BannerPiece::kStartWord,  BannerPiece::kBlackWipe};
-inline constexpr Text kStartBannerWord = "TankBattleUI_Base_BattleStartBase_Font";
 
 Node PieceNode(BannerPiece piece, Millis time);
 // Builds the piece, with its children, where its move starts. It is left shown.
 Node BuildPiece(BannerPiece piece, Millis time);
 
-}  // namespace sortie::battle
+}  // namespace sortie

@@ -1,20 +1,21 @@
-#include "battle/frame.h"
+#include "kit/frame_builder.h"
 
+#include "kit/forms.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
-#include "protocol/forms.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 
-namespace sortie::battle {
+namespace sortie {
 namespace {
 
 // In the order of BannerPiece.
-constexpr Text kPieceSuffixes[] = {
-    "_UpBase",     "_BottomBase",   "_BattleStartBase", "_Background_IMG", "_Transparent_IMG",
-    "_Center_IMG", "_DownLeftBase", "_UpRightBase",     "_UPLeftBase",     "_DownRightBase",
-    "_LeftBase",   "_RightBase",    "_CenterStart_IMG", "_BlackLayerSon"};
+constexpr Text kPieceNames[] = {frame::kUpperShutter,    frame::kLowerShutter, frame::kStartStrip,
+                                frame::kCrossBackground, frame::kCross,        frame::kCrossCentre,
+                                frame::kCrossDownLeft,   frame::kCrossUpRight, frame::kCrossUpLeft,
+                                frame::kCrossDownRight,  frame::kCrossLeft,    frame::kCrossRight,
+                                frame::kCrossWords,      frame::kWipe};
 
 constexpr Text kEmblemPicture = "zdks-009";
 constexpr Text kTerrainPicture = "gk-002";
@@ -29,27 +30,27 @@ Node FullScreenLayer(Text name, Text colour, double z) {
 }
 
 // Neighbouring tiles overlap a little, so that no seam shows.
-Node BuildPlane(const BackgroundPlane& plane, Text mode_code) {
+Node BuildPlane(Text name, Text sprite, Text mode_code) {
   const std::string picture = LastItem(CurrentFieldStyle(), mode_code).Picture();
-  CreateTileView(0, plane.view, kBattleLayer, 2 * ScreenWidth(), ScreenHeight());
-  SetTileViewTileSize(0, plane.view, PictureWidth(picture) - 1000, 0);
-  const Node view = Node(plane.view).Anchor(50, 0).Pos(ScreenWidth() / 2, 0).Z(150).Hide();
-  Sprite(0, plane.sprite, view, picture).Anchor(50, 0).Pos(0, 0);
+  CreateTileView(0, name, kBattleLayer, 2 * ScreenWidth(), ScreenHeight());
+  SetTileViewTileSize(0, name, PictureWidth(picture) - 1000, 0);
+  const Node view = Node(name).Anchor(50, 0).Pos(ScreenWidth() / 2, 0).Z(150).Hide();
+  Sprite(0, sprite, view, picture).Anchor(50, 0).Pos(0, 0);
   return view;
 }
 
 void BuildBackground() {
   const bool zooms = StoreFieldZoom() == 1;
-  BuildPlane(kFarPlane, "BATTLE_BG_FAR");
-  const Node middle = BuildPlane(kMiddlePlane, "BATTLE_BG_MIDDLE");
-  const Node close = BuildPlane(kClosePlane, "BATTLE_BG_CLOSE");
+  BuildPlane(frame::kFarView, frame::kFarPicture, "BATTLE_BG_FAR");
+  const Node middle = BuildPlane(frame::kMiddleView, frame::kMiddlePicture, "BATTLE_BG_MIDDLE");
+  const Node close = BuildPlane(frame::kCloseView, frame::kClosePicture, "BATTLE_BG_CLOSE");
   if (!zooms) return;
   middle.Pos(ScreenWidth() / 2, 40000).Scale(76);
   close.Pos(ScreenWidth() / 2, -20000).Scale(61);
 }
 
 void BuildTerrainButton() {
-  const Node button = Button(0, kTerrainButton, kImageBase, kTerrainPicture);
+  const Node button = Button(0, frame::kTerrainButton, frame::kImageBase, kTerrainPicture);
   button.Anchor(0, 50).Pos(120000, ScreenHeight() - 32000).Z(460).Scale(80);
   ExplainOnClick(button, "Land");
 
@@ -57,7 +58,7 @@ void BuildTerrainButton() {
       PictureHeight(kTerrainPicture) - (PackageSwitch("ATTRI_EXTRA_MODE") ? 0 : 5000);
   double line = 0;
   for (const StyleItem item : ItemsOf(CurrentFieldStyle(), "TERRAIN_TEXT")) {
-    Label(0, Concat(kTerrainButton, "_Text_", line + 1), button, item.Words(), 18)
+    Label(0, Concat(frame::kTerrainButton, "_Text_", line + 1), button, item.Words(), 18)
         .Anchor(50, 100)
         .Pos(PictureWidth(kTerrainPicture) / 2, top - line * 25000)
         .Scale(125)
@@ -80,7 +81,7 @@ Node CrossPiece(const Node& piece, Text picture, double x, double y, double scal
 Node BuildStartBanner(const Node& banner) {
   constexpr Text kPicture = "zdks-002";
   LoosePiece(banner, kPicture).Anchor(50, 50).Pos(-ScreenWidth() / 2, ScreenHeight() / 2).Z(500);
-  Sprite(banner.time(), kStartBannerWord, banner, "zdks-001")
+  Sprite(banner.time(), frame::kStartWords, banner, "zdks-001")
       .Pos(PictureWidth(kPicture) / 2, PictureHeight(kPicture) / 2)
       .Scale(10)
       .Opacity(0);
@@ -90,7 +91,7 @@ Node BuildStartBanner(const Node& banner) {
 Node BuildBlackWipe(const Node& wipe) {
   constexpr Text kPicture = "zd-030";
   LoosePiece(wipe, kPicture).Anchor(0, 0).Pos(2 * ScreenWidth(), 0).Z(600).ScaleX(-100);
-  Sprite(wipe.time(), kImageBase + "_BackgroundLayer_Son", wipe, kPicture)
+  Sprite(wipe.time(), frame::kWipeTail, wipe, kPicture)
       .Anchor(0, 0)
       .Pos(5000, 0)
       .Z(900)
@@ -101,17 +102,17 @@ Node BuildBlackWipe(const Node& wipe) {
 }  // namespace
 
 void BuildFrameLayers() {
-  FullScreenLayer(kFrameBase, "IC_002", 100).TakeTouches();
-  FullScreenLayer(kUiBase, "IC_013", 200);
-  FullScreenLayer(kPlayBase, "IC_013", 300);
-  FullScreenLayer(kPlayUiBase, "IC_013", 400);
+  FullScreenLayer(frame::kBase, "IC_002", 100).TakeTouches();
+  FullScreenLayer(frame::kUiBase, kClearColour, 200);
+  FullScreenLayer(frame::kPlayBase, kClearColour, 300);
+  FullScreenLayer(frame::kPlayUiBase, kClearColour, 400);
 }
 
 void BuildField() {
   BuildBackground();
-  Holder(0, kImageBase, kBattleLayer).Anchor(0, 0).Pos(0, 0).Z(200).Hide();
+  Holder(0, frame::kImageBase, kBattleLayer).Anchor(0, 0).Pos(0, 0).Z(200).Hide();
   BuildBaseButton();
-  Button(0, kStepFont, kImageBase, "zdjm-011")
+  Button(0, frame::kPhaseButton, frame::kImageBase, "zdjm-011")
       .Anchor(0, 50)
       .Pos(8000, ScreenHeight() - 21000)
       .Z(460);
@@ -119,7 +120,7 @@ void BuildField() {
 }
 
 void BuildBaseButton() {
-  Button(0, kBaseButton, kImageBase, kBlankPicture)
+  Button(0, frame::kBaseButton, frame::kImageBase, kBlankPicture)
       .Size(ScreenWidth(), ScreenHeight())
       .Pos(0, 0)
       .Anchor(0, 0)
@@ -139,7 +140,7 @@ void ExplainOnClick(const Node& node, Text type) {
 }
 
 Node PieceNode(BannerPiece piece, Millis time) {
-  return Node(kFrameBase + kPieceSuffixes[static_cast<int>(piece)], time);
+  return Node(kPieceNames[static_cast<int>(piece)], time);
 }
 
 Node BuildPiece(BannerPiece piece, Millis time) {
@@ -180,4 +181,4 @@ Node BuildPiece(BannerPiece piece, Millis time) {
   return node;
 }
 
-}  // namespace sortie::battle
+}  // namespace sortie
