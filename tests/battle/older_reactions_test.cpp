@@ -1,5 +1,5 @@
+#include "battle/stage_banner.h"
 #include "headless/clock.h"
-#include "kit/frame_builder.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "tests/support/battle_test.h"

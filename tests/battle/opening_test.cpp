@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/stage_banner.h"
 #include "kit/frame_builder.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"

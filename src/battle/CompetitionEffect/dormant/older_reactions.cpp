@@ -3,6 +3,7 @@
 #include "battle/CompetitionEffect/director.h"
 #include "battle/hit_marker.h"
 #include "battle/playback.h"
+#include "battle/stage_banner.h"
 #include "host/texts.h"
 #include "kit/frame_builder.h"
 #include "protocol/globals.h"
