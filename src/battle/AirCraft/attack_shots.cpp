@@ -4,7 +4,6 @@
 #include "battle/shots/gun_duel.h"
 #include "battle/shots/piercing_duel.h"
 #include "battle/shots/rocket_duel.h"
-#include "protocol/globals.h"
 
 namespace sortie::aircraft {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 using namespace battle::shots;
 
 constexpr Text kFireFrame = "openfire";
-constexpr Text kLogTitle = "开始播放技能_穿甲、硬芯";
 constexpr AreaLog kAirAreaLog{"Aircraft___AOE===TRUE", "Aircraft___AOE===FLASE"};
 
 // On the ground, these weapons log their feature shots and send the prelude's cues bare.
@@ -23,7 +21,7 @@ constexpr FeatureShot FromGround(FeatureShot look) {
 }
 
 void RocketDuel(const Shot& shot) {
-  shot.Trace(Concat("effect type===", global::BATTLE_EFFECT_TYPE.String()));
+  TraceEffectType(shot);
   PlayRocketDuel(shot, SkyRemoval::kAfterCloseUp);
 }
 void PiercingDuel(const Shot& shot) { PlayPiercingDuel(shot, kPiercingFlatShot); }
@@ -41,7 +39,7 @@ constexpr Weapon kPiercingWeapon{
                     .feature = FromGround(kPiercingFeatureShot),
                     .duel = PiercingDuel},
     .from_air = FromAir(PlayCannonDuel, std::nullopt),
-    .log_title = kLogTitle,
+    .log_title = kPiercingLogTitle,
 };
 
 }  // namespace
@@ -54,14 +52,14 @@ constexpr Weapon kGeneralWeapon{
                     .area = AreaDuel::kMainTargetOnly,
                     .area_log = {"AOE===TRUE", "AOE===FALSE"}},
     .from_air = FromAir(RocketRaid, kPiercingFeatureShot),
-    .log_title = kLogTitle,
+    .log_title = kPiercingLogTitle,
 };
 
 constexpr Weapon kAircraftWeapon{
     .fire_frame = kFireFrame,
     .from_ground = FromAir(ShellRaid, kPiercingFeatureShot),
     .from_air = FromAir(ShellRaid, kPiercingFeatureShot),
-    .log_title = kLogTitle,
+    .log_title = kPiercingLogTitle,
 };
 
 void PlayGeneralAttackShot() { PlayShot(kGeneralWeapon); }

@@ -1,6 +1,7 @@
 #include "base/module.h"
 
 #include "battle/CompetitionSkillOne/block_marker.h"
+#include "battle/CompetitionSkillOne/ground_shell_shots.h"
 #include "battle/CompetitionSkillOne/shell_shots.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
@@ -27,19 +28,19 @@ constexpr Registration kRegistrations[] = {
     {104, 183, EffectPlaying(EFFECT_SHOT_AP), PlayArmourPiercingShot},
     {105, 184, EffectPlaying(EFFECT_SHOT_APDS), PlaySabotShot},
 
-    // PENDING {67, 129, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayShellShotGenericOld},
-    // PENDING {67, 130, EffectPlaying(EFFECT_SHOT_APCR), dormant::PlayShellShotGenericOld},
-    // PENDING {67, 131, EffectPlaying(EFFECT_SHOT_HE), dormant::PlayShellShotGenericOld},
-    // PENDING {67, 132, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlayShellShotGenericOld},
-    // PENDING {67, 133, EffectPlaying(EFFECT_SHOT_HESH), dormant::PlayShellShotGenericOld},
-    // PENDING {67, 134, EffectPlaying(EFFECT_SHOT_ROCKET), dormant::PlayShellShotGenericOld},
-    // PENDING {67, 135, EffectPlaying(EFFECT_SHOT_HEAT), dormant::PlayShellShotGenericOld},
-    // PENDING {90, 164, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlaySabotShotOld},
-    // PENDING {62, 112, EffectPlaying(EFFECT_SHOT_HESH), PlaySquashHeadShot},
-    // PENDING {107, 185, EffectPlaying(EFFECT_SHOT_HEAT), PlayShapedChargeShot},
-    // PENDING {91, 165, EffectPlaying(EFFECT_SHOT_APCR), PlayHardCoreShot},
-    // PENDING {56, 70, FxMessage(FX_BLACK_BACKDROP), CreateBlackBackdrop},
-    // PENDING {89, 163, EffectPlaying(EFFECT_SHOT_GROUND_ROCKET), PlayGroundRocketShot},
+    {67, 129, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayShellShotGenericOld},
+    {67, 130, EffectPlaying(EFFECT_SHOT_APCR), dormant::PlayShellShotGenericOld},
+    {67, 131, EffectPlaying(EFFECT_SHOT_HE), dormant::PlayShellShotGenericOld},
+    {67, 132, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlayShellShotGenericOld},
+    {67, 133, EffectPlaying(EFFECT_SHOT_HESH), dormant::PlayShellShotGenericOld},
+    {67, 134, EffectPlaying(EFFECT_SHOT_ROCKET), dormant::PlayShellShotGenericOld},
+    {67, 135, EffectPlaying(EFFECT_SHOT_HEAT), dormant::PlayShellShotGenericOld},
+    {90, 164, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlaySabotShotOld},
+    {62, 112, EffectPlaying(EFFECT_SHOT_HESH), PlaySquashHeadShot},
+    {107, 185, EffectPlaying(EFFECT_SHOT_HEAT), PlayShapedChargeShot},
+    {91, 165, EffectPlaying(EFFECT_SHOT_APCR), PlayHardCoreShot},
+    {56, 70, FxMessage(FX_BLACK_BACKDROP), CreateBlackBackdrop},
+    {89, 163, EffectPlaying(EFFECT_SHOT_GROUND_ROCKET), PlayGroundRocketShot},
 
     // PENDING {83, 153, FxMessage(FX_INFANTRY_VARIANT_5), dormant::...},
     // PENDING {83, 151, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},

@@ -9,7 +9,7 @@
 namespace sortie::battle::shots {
 namespace {
 
-constexpr Clip kMuzzleFlash{"paoji", 80};
+constexpr Millis kFlashFrameTime = 80;
 constexpr double kMuzzleFlashScale = 80;
 constexpr double kFeatureShotSpeed = 4000;
 // The hits of an area attack land this long after its muzzle flash. A follow-up counts back by it
@@ -30,8 +30,8 @@ struct Flight {
   Millis Arrival() const { return shell.time() + length; }
 };
 
-Node MuzzleFlash(Millis time, Point2D muzzle, double rotation) {
-  return Spawn(time, kMuzzleFlash).Pos(muzzle).Scale(kMuzzleFlashScale).Rotate(rotation).Z(800);
+Node MuzzleFlash(Millis time, const Clip& flash, Point2D muzzle, double rotation) {
+  return Spawn(time, flash).Pos(muzzle).Scale(kMuzzleFlashScale).Rotate(rotation).Z(800);
 }
 
 // The shell may start beside the muzzle, but is aimed and timed from it.
@@ -75,13 +75,13 @@ double BarrelAngle(const Shot& shot) {
 }
 
 // The barrel unfolds and turns toward the target, and the base pulses. Returns when it fires.
-Millis AimBarrel(const Shot& shot, Millis start) {
-  const double upright = shot.direction() * 100;
-  Barrel(shot, start, "tocannonappear").Scale(100, upright).Play(75);
+Millis AimBarrel(const Shot& shot, Millis start, double scale) {
+  const double upright = shot.direction() * scale;
+  Barrel(shot, start, "tocannonappear").Scale(scale, upright).Play(75);
 
   const Millis aim = start + PassTime("tocannonappear", 75) + 400;
   Barrel(shot, aim, "tocannon")
-      .Scale(100, upright)
+      .Scale(scale, upright)
       .Loop(250)
       .Run({RotateTo(600, shot.side.Pick(90, 270) - BarrelAngle(shot))});
 
@@ -90,10 +90,10 @@ Millis AimBarrel(const Shot& shot, Millis start) {
   return pulse + 300;
 }
 
-void WithdrawBarrel(const Shot& shot, Millis time) {
+void WithdrawBarrel(const Shot& shot, Millis time, double scale) {
   constexpr Clip kWithdrawal{"tocannondis", 150};
   PlayOut(Barrel(shot, time, kWithdrawal.frames)
-              .Scale(shot.direction() * 100, 100)
+              .Scale(shot.direction() * scale, scale)
               .Rotate(90 - BarrelAngle(shot)),
           kWithdrawal);
 }
@@ -131,20 +131,23 @@ void PlayBoardShot(const Shot& shot, const BoardShot& look) {
   const Millis start = StepDuration();
   RequestBackdrop(start);
   RememberTarget(shot);
-  const Millis fire = AimBarrel(shot, start);
+  const Millis fire = AimBarrel(shot, start, look.barrel_scale);
 
   const Point2D muzzle = Centre(shot.attacker);
   const Point2D aim = shot.result == kFar ? ShortOfTarget(shot, 60, 12) : Centre(shot.target);
+  constexpr Clip kFlash{kBoardFlash, kFlashFrameTime};
+  const Point2D flash{muzzle.x, muzzle.y + shot.direction() * look.flash_lift};
   const Millis launch =
-      PlayOut(MuzzleFlash(fire, muzzle, 180 - GetAngleBetween2Point(aim, muzzle)), kMuzzleFlash);
-  WithdrawBarrel(shot, launch);
+      PlayOut(MuzzleFlash(fire, kFlash, flash, 180 - GetAngleBetween2Point(aim, muzzle)), kFlash);
+  WithdrawBarrel(shot, launch, look.barrel_scale);
 
   const Point2D tip{muzzle.x + shot.direction() * 20000, muzzle.y + shot.direction() * 49000};
-  const Flight flight =
-      Launch(launch, look.shell, tip, muzzle, aim, global::FACE_SHOT_SPEED.Number());
+  const double speed = look.hurried ? kFeatureShotSpeed : global::FACE_SHOT_SPEED.Number();
+  const Flight flight = Launch(launch, look.shell, tip, muzzle, aim, speed);
   const Millis settled =
       shot.ricochets ? BounceOff(shot, flight, look.spark) : ComeDown(shot, flight, look.rest);
-  PublishArrival(shot, flight.Arrival(), global::COMMON_CANNON_TIME.Number());
+  PublishArrival(shot, flight.Arrival(),
+                 look.hurried ? kShortStep : global::COMMON_CANNON_TIME.Number());
 
   if (shot.blocked) {
     param::Role_Index.Set(shot.target);
@@ -173,11 +176,12 @@ void PlayFeatureShot(const Shot& shot, const FeatureShot& look) {
       joins_in ? start - kAreaHitDelay : PlayPrelude(shot, start, look.describes_prelude);
 
   const Point2D muzzle = Centre(shot.attacker);
-  const Node flash = MuzzleFlash(fire, muzzle, shot.direction() * 90);
+  const Clip clip{look.flash, kFlashFrameTime};
+  const Node flash = MuzzleFlash(fire, clip, muzzle, shot.direction() * 90);
   log("导弹", flash.name());
   log("导弹对象", shot.target);
   log("导弹倍率", kMuzzleFlashScale);
-  const Flight flight = Launch(PlayOut(flash, kMuzzleFlash), look.shell, muzzle, muzzle,
+  const Flight flight = Launch(PlayOut(flash, clip), look.shell, muzzle, muzzle,
                                Centre(shot.target), kFeatureShotSpeed);
   if (shot.ricochets) {
     BounceOff(shot, flight, look.spark);
@@ -193,7 +197,7 @@ void PlayFeatureShot(const Shot& shot, const FeatureShot& look) {
   if (targets > 1) SetHitMoment(fire + kAreaHitDelay);
   if (shot.ricochets) return;
   log("gongji", targets);
-  if (targets > 1) log("t_temp", fire);
+  if (targets > 1) shot.Trace(Concat("t_temp===", fire));
 }
 
 }  // namespace sortie::battle::shots

@@ -5,6 +5,8 @@
 
 namespace sortie::battle::shots {
 
+inline constexpr Text kBoardFlash = "paoji";
+
 // A barrel comes out of the attacker's base, turns and fires. It starts at the step duration.
 struct BoardShot {
   Text shell;
@@ -12,6 +14,11 @@ struct BoardShot {
   Text spark;
   // How long the shell stays on a target that it has reached.
   Millis rest = 80;
+  // How far the muzzle flash stands from the middle of the base, toward the other row.
+  double flash_lift = 0;
+  double barrel_scale = 100;
+  // It has a feature shot's speed and step duration, not those that the battle has set.
+  bool hurried = false;
 };
 void PlayBoardShot(const Shot& shot, const BoardShot& look);
 
@@ -28,6 +35,7 @@ struct FeatureShot {
   // Whether the prelude's cues say whom, and which kind of cut-in, they are for.
   bool describes_prelude = true;
   bool writes_log = false;
+  Text flash = kBoardFlash;
 };
 void PlayFeatureShot(const Shot& shot, const FeatureShot& look);
 

@@ -6,6 +6,14 @@
 #include "protocol/params.h"
 
 namespace sortie::battle::shots {
+namespace {
+
+Millis AttackActionTime(Model model) {
+  constexpr int kAttackAction = 3;
+  return GetArmatureActionTimeWithModelId(model, kAttackAction);
+}
+
+}  // namespace
 
 Millis CrossingTime() { return global::MISSILE_FLY_TIME.Number(); }
 
@@ -21,10 +29,18 @@ Millis StepForward(const Shot& shot) {
 Millis Approach(const Shot& shot, Millis spoken, Turns drift) {
   param::move_time.Set(kApproachTime + 500);
   if (shot.In(drift)) DriftTowardAttacker(shot, spoken);
+  return spoken + kApproachTime - PoseTime(shot);
+}
 
-  const Millis pose = GetArmatureActionTimeWithModelId(BaseModel(shot.attacker), kAttackAction) +
-                      global::ROLL_EFFECT_TIME.Number();
-  return spoken + kApproachTime - pose;
+Millis PoseTime(const Shot& shot) {
+  return AttackActionTime(BaseModel(shot.attacker)) + global::ROLL_EFFECT_TIME.Number();
+}
+
+void TracePose(const Shot& shot) {
+  if (!shot.traced) return;
+  const Model model = BaseModel(shot.attacker);
+  shot.Trace(Concat("model===", model));
+  shot.Trace(Concat("attack action===", AttackActionTime(model)));
 }
 
 Point2D Course::End(const Shot& shot, Point2D offset) const {
@@ -32,11 +48,16 @@ Point2D Course::End(const Shot& shot, Point2D offset) const {
           LineHeight() - drop + offset.y};
 }
 
+Millis Course::FlightTime(const Shot& shot) const {
+  if (shot.FliesPast()) return CrossingTime() + 100;
+  return CrossingTime() + (shot.result == kFar ? short_lag : hit_lag);
+}
+
 Millis Fly(const Shot& shot, const Node& shell, const Course& course) {
   Point2D offset;
   if (shot.FliesPast()) offset = course.passing_end;
   if (shot.result == kFar) offset = course.short_end;
-  const Millis length = CrossingTime() + (shot.FliesPast() ? 100 : -100);
+  const Millis length = course.FlightTime(shot);
   shell.Run({AccelerateTo(length, course.End(shot, offset), 200)});
 
   const Millis arrival = shell.time() + length;

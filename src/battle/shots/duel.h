@@ -22,7 +22,9 @@ Millis StepForward(const Shot& shot);
 // Starts the view's drift at the end of the dialogue. Returns when the attacker's close-up must
 // enter for its attack pose to end with the approach.
 Millis Approach(const Shot& shot, Millis spoken, Turns drift);
-inline constexpr int kAttackAction = 3;
+// From the close-up's entrance to the end of its attack pose.
+Millis PoseTime(const Shot& shot);
+void TracePose(const Shot& shot);
 
 // Where a shell's flight ends. The x of the offsets counts toward the target.
 struct Course {
@@ -33,8 +35,12 @@ struct Course {
   Point2D passing_end = {250000, 0};
   Point2D short_end = {-750000, 0};
   Point2D dust = {-650000, 180000};
+  // Added to the crossing time, for a hit and for a shell that falls short.
+  Millis hit_lag = -100;
+  Millis short_lag = -100;
 
   Point2D End(const Shot& shot, Point2D offset = {}) const;
+  Millis FlightTime(const Shot& shot) const;
 };
 // Flies the node, from its own moment, as the shot's result has it. Returns the arrival.
 Millis Fly(const Shot& shot, const Node& shell, const Course& course);

@@ -26,7 +26,7 @@ void MarkRange(const Shot& shot, Millis arrival, Point2D dust_top, double dust_s
 }
 
 void Ricochet(const Shot& shot, Millis time, Point2D from, Text picture, Millis length) {
-  PlaySound(time, "ricochet");
+  if (!shot.silent) PlaySound(time, "ricochet");
   if (picture.empty()) return;
 
   const double along = random(50, 70);

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "battle/unit_model.h"
-#include "host/figures.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
 
@@ -23,12 +21,8 @@ Millis OpenGroundDuel(const Shot& shot, const GroundOpening& opening) {
   }
   if (opening.sky_removal == SkyRemoval::kAfterCloseUp) Cue(0, FX_SKY_BG_REMOVE);
 
-  if (shot.traced) {
-    const Model model = BaseModel(shot.attacker);
-    shot.Trace(Concat("model===", model));
-    shot.Trace(Concat("attack action===", GetArmatureActionTimeWithModelId(model, kAttackAction)));
-  }
-  return spoken + kApproachTime + 650;
+  TracePose(shot);
+  return spoken + kApproachTime + opening.pause;
 }
 
 Node DuelFlash(const Shot& shot, Millis time, const Clip& flash, Point2D muzzle, double scale) {
@@ -49,7 +43,7 @@ Node DuelShell(const Shot& shot, Millis time, Text frames, Point2D start, Point2
 
 Millis FireFlatShot(const Shot& shot, const FlatShot& look, Millis fire) {
   const Gun& gun = look.gun;
-  PlaySound(fire, gun.sound);
+  if (!shot.silent) PlaySound(fire, gun.sound);
   const Point2D muzzle{shot.FromOwnEdge(look.muzzle_inset), MidHeight() - 20000};
   const Millis launch = PlayOut(DuelFlash(shot, fire, gun.flash, muzzle, gun.scale), gun.flash);
   if (shot.In(look.chase)) ChaseShell(shot, launch);

@@ -9,13 +9,15 @@ namespace sortie::battle::shots {
 
 // A sky left by an earlier duel goes at once. The place of the request decides only which message
 // params it carries.
-enum class SkyRemoval { kFirst, kAfterCloseUp };
+enum class SkyRemoval { kFirst, kAfterCloseUp, kNever };
 
 struct GroundOpening {
   Turns drift = Turns::kAll;
   SkyRemoval sky_removal = SkyRemoval::kFirst;
   // In the later turns, the main target's close-up enters together with the attacker's.
   bool shares_screen = false;
+  // From the end of the attack pose to the shot.
+  Millis pause = 650;
 };
 // The dialogue, the close-up and the weapon panel. Returns when the attacker fires.
 Millis OpenGroundDuel(const Shot& shot, const GroundOpening& opening);

@@ -5,7 +5,6 @@
 namespace sortie::battle::shots {
 namespace {
 
-constexpr double kLauncherInset = 800000;
 constexpr Millis kFlashFrameTime = 150;
 constexpr Text kLaunchSound = "fire_rp";
 

@@ -10,6 +10,9 @@ inline constexpr BoardShot kRocketBoardShot{.shell = "flycannon_liezhihuojian", 
 inline constexpr FeatureShot kBlastFeatureShot{
     .shell = "flycannon_gaobao", .spark = "gbd-001", .fires_together = true};
 
+// From the attacker's edge.
+inline constexpr double kLauncherInset = 800000;
+
 // Launches with the shot's fire frame. Returns the first rocket's arrival.
 Millis FireRocketPair(const Shot& shot, Text rocket, Millis fire);
 inline constexpr DuelEnding kRocketStrikes{

@@ -51,6 +51,15 @@ Shot BeginShot(Text fire_frame, Text log_title) {
   };
 }
 
+void TraceEffectType(const Shot& shot) {
+  shot.Trace(Concat("effect type===", global::BATTLE_EFFECT_TYPE.String()));
+}
+
+void TraceUnits(const Shot& shot) {
+  shot.Trace(Concat("source_role===", shot.attacker));
+  shot.Trace(Concat("target_role===", shot.target));
+}
+
 void RecordAreaTargets() {
   global::ENCRYPT_AOE_ARRAY.Set(param::TargetRole_Array.Get());
   global::AOE_MAIN_ROLE.Set(param::Main_Role.Get());

@@ -26,6 +26,8 @@ struct Shot {
   IdList skill_tags;
   // Whether the scenes write their debug lines.
   bool traced = false;
+  // Its flat shot and its ricochets make no sound.
+  bool silent = false;
 
   double direction() const { return side.direction(); }
   bool In(Turns turns) const {
@@ -44,6 +46,10 @@ struct Shot {
 // Resets what the last shot left, hands the playback params on to every later message and reads
 // the shot from them. A `log_title` makes the shot traced.
 Shot BeginShot(Text fire_frame, Text log_title = "");
+
+// Debug lines that some weapons add.
+void TraceEffectType(const Shot& shot);
+void TraceUnits(const Shot& shot);
 
 // Publishes an area attack's targets for the close-ups and the action's end.
 void RecordAreaTargets();

@@ -24,6 +24,7 @@ void PlayDuel(const Shot& shot, const Attack& attack, QueueScope& queue) {
 void PlayShot(const Weapon& weapon) {
   QueueScope queue;
   const Shot shot = BeginShot(weapon.fire_frame, weapon.log_title);
+  if (weapon.trace) weapon.trace(shot);
   const Attack& attack = IsAircraft(shot.attacker) ? weapon.from_air : weapon.from_ground;
   const EffectType type = CurrentEffectType();
 

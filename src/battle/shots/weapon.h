@@ -34,7 +34,17 @@ struct Weapon {
   Attack from_ground;
   Attack from_air;
   Text log_title = "";
+  // Writes further debug lines at the start.
+  void (*trace)(const Shot&) = nullptr;
 };
+inline constexpr Text kPiercingLogTitle = "开始播放技能_穿甲、硬芯";
+inline constexpr Text kBlastLogTitle = "开始播放技能_高爆、火箭";
+
+// A weapon that does not ask what kind of unit fires it.
+constexpr Weapon ForAnyAttacker(Text fire_frame, const Attack& attack, Text log_title,
+                                void (*trace)(const Shot&) = nullptr) {
+  return {fire_frame, attack, attack, log_title, trace};
+}
 
 // The whole handler of a shot's client effect.
 void PlayShot(const Weapon& weapon);

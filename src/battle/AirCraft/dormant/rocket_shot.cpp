@@ -16,7 +16,7 @@ void PlayGeneralRocketShot() {
   Weapon weapon = kGeneralWeapon;
   weapon.fire_frame = "openfire_huojian";
   weapon.from_air = {.feature = weapon.from_air.feature, .duel = RaidOnTwoScreens};
-  weapon.log_title = "开始播放技能_高爆、火箭";
+  weapon.log_title = kBlastLogTitle;
   PlayShot(weapon);
 }
 
