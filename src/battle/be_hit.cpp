@@ -2,8 +2,8 @@
 
 #include "base/numbers.h"
 #include "battle/close_up.h"
+#include "battle/figure.h"
 #include "battle/unit_base.h"
-#include "host/figures.h"
 #include "host/skills.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -12,8 +12,6 @@
 namespace sortie::battle {
 namespace {
 
-constexpr int kWinceExpression = 4;
-constexpr int kHitAction = 6;
 constexpr Tag kHitAffixTag = 402;
 constexpr Tag kBurstTag = 145131;
 
@@ -51,8 +49,8 @@ void KnockBackCloseUp(Millis time, Unit unit) {
 
 void Flinch(Millis time, Unit unit, bool hit_action) {
   const std::string figure = CloseUp(unit).figure;
-  RunLive2dExpression(time, figure, kWinceExpression, true, 200, 100);
-  if (hit_action) PlayArmatureAction(time, figure, kHitAction, false);
+  Wince(Node(figure, time));
+  if (hit_action) PlayArmatureAction(time, figure, pose::kHit, false);
   SetLive2dPhysicsAcceleration(time, figure, 150, 200, 0);
   SetLive2dPhysicsAcceleration(time + 150, figure, 150, 1000, 0);
 }

@@ -3,12 +3,12 @@
 
 #include "battle/CompetitionEffect/duel.h"
 #include "battle/close_up.h"
+#include "battle/figure.h"
 #include "battle/playback.h"
 #include "battle/round_phase.h"
 #include "battle/target_panel.h"
 #include "battle/unit_base.h"
 #include "battle/unit_model.h"
-#include "host/figures.h"
 #include "host/models.h"
 #include "kit/requests.h"
 #include "protocol/fx_messages.h"
@@ -20,11 +20,6 @@ namespace sortie::competition_effect {
 namespace {
 
 using namespace battle;
-
-enum Pose { kIdle = 1, kAttack = 3, kDriveIn = 13, kFly = 14, kAttackFlying = 15 };
-constexpr int kAttackExpression = 2;
-constexpr Tag kEntryLine = 1012;
-constexpr Tag kAttackLine = 1022;
 
 struct Entry {
   Unit unit;
@@ -165,7 +160,7 @@ void ShowMachineGun(const Entry& entry) {
 
 void ShowAttacker(const Entry& entry) {
   const Text figure = entry.nodes.figure;
-  PlayArmatureAction(0, figure, entry.flies() ? kFly : kDriveIn, false);
+  PlayArmatureAction(0, figure, entry.flies() ? pose::kFly : pose::kDriveIn, false);
   ComeIn(entry, 250000);
   ShowName(entry, false);
 
@@ -174,19 +169,19 @@ void ShowAttacker(const Entry& entry) {
   const bool speaks_dressed = entry.side == kObverse && !entry.flies();
   const Model speaker = speaks_dressed ? WornModel(entry.unit) : BaseModel(entry.unit);
   PlaySound(0, entry.side.Pick<Text>("tank_out", "enemy_out"));
-  RequestVoice(voice_load, speaker, kEntryLine, figure);
-  RequestVoice(attack + 500 + voice_load, speaker, kAttackLine, figure);
-  PlayArmatureAction(attack, figure, entry.flies() ? kAttackFlying : kAttack, false);
+  RequestVoice(voice_load, speaker, voice::kEntry, figure);
+  RequestVoice(attack + 500 + voice_load, speaker, voice::kAttack, figure);
+  PlayArmatureAction(attack, figure, entry.flies() ? pose::kAttackFlying : pose::kAttack, false);
   SetLive2dEyeBlinkEnable(attack + 50, figure, false);
-  RunLive2dExpression(attack + 50, figure, kAttackExpression, true, 50, 50);
+  Glare(Node(figure, attack + 50), 50);
   Release(attack + 50);
 }
 
 void ShowTarget(const Entry& entry) {
   const IdList targets = global::ENCRYPT_AOE_ARRAY.Ids();
   const bool several = targets.size() > 1;
-  PlayArmatureAction(0, entry.nodes.figure, entry.flies() || IsAircraft(entry.unit) ? kFly : kIdle,
-                     true);
+  PlayArmatureAction(0, entry.nodes.figure,
+                     entry.flies() || IsAircraft(entry.unit) ? pose::kFly : pose::kIdle, true);
   ShowHpBar(entry);
   ComeIn(entry, several ? 300000 : 180000);
   ShowName(entry, several);

@@ -1,11 +1,10 @@
 // The attacker's line before a duel or a feature shot, and the figures loaded while it shows.
-#include "base/numbers.h"
 #include "battle/CompetitionEffect/duel.h"
 #include "battle/close_up.h"
+#include "battle/figure.h"
 #include "battle/playback.h"
 #include "battle/unit_base.h"
 #include "battle/unit_model.h"
-#include "host/figures.h"
 #include "host/models.h"
 #include "kit/styles.h"
 #include "protocol/globals.h"
@@ -17,7 +16,6 @@ namespace {
 using namespace battle;
 
 constexpr Text kRoot = "Battle_Dialogue_BackgroundPicture";
-constexpr Tag kBattleLine = 1002;
 constexpr Millis kPreloadTime = 100;
 
 struct Staging {
@@ -75,9 +73,7 @@ void ShowName(const Bubble& bubble, Text name, const Staging& staging) {
 }
 
 void ShowLine(const Bubble& bubble, Model model) {
-  const IdList lines = GetDialogueGroupWithModelPorpertyTag(model, kBattleLine);
-  const std::string line = lines.empty() ? "" : GetTextWithDialogueStyleId(PickRandom(lines));
-  Label(0, kRoot + "_duihaukuangText", bubble.node, line, 26)
+  Label(0, kRoot + "_duihaukuangText", bubble.node, RandomLine(model, voice::kBattleCry), 26)
       .Pos(bubble.side.Pick(185000, 250000), bubble.height - 50000)
       .Anchor(0, 100)
       .Align(0)

@@ -2,6 +2,7 @@
 
 #include "battle/CompetitionEffect/hit_feedback.h"
 #include "battle/close_up.h"
+#include "battle/damage_marks.h"
 #include "battle/playback.h"
 #include "battle/unit_base.h"
 #include "protocol/globals.h"
@@ -20,12 +21,7 @@ void DropDuelHpBar() {
   const double on_entry = bar.Kept(data::ProcessNum).Number();
   const double now = std::floor(PercentOfMaximum(GetCompetitionRoleAttribute(unit, "HP"),
                                                  GetCompetitionRoleAttribute(unit, "MAXHP")));
-  bar.Fill(now);
-  Sprite(0, bar + "_Image", bar, "zdjm-060")
-      .Pos(2000 + now / 100 * PictureWidth("zdjm-059"), 2000)
-      .Anchor(0, 0)
-      .ScaleX(on_entry - now)
-      .Run({ScaleTo(1000, 0, 100)});
+  DrainHpBar(bar.Fill(now), now, on_entry - now);
 }
 
 }  // namespace sortie::competition_effect

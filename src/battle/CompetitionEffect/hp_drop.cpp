@@ -1,6 +1,7 @@
 // A unit loses HP: its bar falls, the digits and its cry are asked for, and the record waits.
 #include "base/numbers.h"
 #include "battle/CompetitionEffect/hit_feedback.h"
+#include "battle/damage_marks.h"
 #include "battle/playback.h"
 #include "battle/unit_base.h"
 #include "battle/unit_model.h"
@@ -21,8 +22,6 @@ constexpr Tag kHeavyDamageLine = 1015;
 constexpr Tag kLightDamageLine = 1016;
 constexpr Tag kDyingLine = 1018;
 constexpr Tag kUnharmedLine = 1024;
-
-bool IsAreaAttack() { return global::ENCRYPT_AOE_ARRAY.List().size() > 1; }
 
 Point2D BesideBase(Unit unit) {
   const double direction = SideOf(unit).direction();

@@ -1,11 +1,77 @@
 #include "base/module.h"
 
+#include "protocol/effects.h"
+#include "protocol/fx_messages.h"
+#include "protocol/globals.h"
+
 namespace sortie::competition_shen_wu {
+namespace {
+
+void InitMoGlobals() {
+  global::MO_DIALOGUE_TIME.Init(3500);
+  global::MO_DAMAGE_X.Init(0);
+  global::MO_DAMAGE_Y.Init(0);
+  global::AOE_HIT_RESULT.Init("");
+}
+
+constexpr Registration kRegistrations[] = {
+    // trigger, event, occasion, actions
+    // PENDING {1, 1, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK), OpenMoSpecialAttack},
+    // PENDING {13, 13, EffectPlaying(EFFECT_MO_MACHINE_CANNON), dormant::OpenMoMachineCannon},
+    // PENDING {27, 32, EffectPlaying(EFFECT_MO_MACHINE_CANNON), OpenMoMachineCannon},
+    // PENDING {19, 24, EffectPlaying(EFFECT_MO_TWIN_CANNON), OpenMoTwinCannon},
+    // PENDING {26, 31, EffectPlaying(EFFECT_MO_STATUS_CAST), OpenMoStatusCast},
+    // PENDING {10, 10, FxMessage(FX_MO_STATUS_CAST_CUTIN), PlayMoStatusCastCutIn},
+    // PENDING {14, 15, FxMessage(FX_MO_MACHINE_CANNON_CUTIN), PlayMoMachineCannonCutIn},
+    // PENDING {2, 2, FxMessage(FX_MO_SPECIAL_ATTACK_CUTIN), PlayMoSpecialAttackCutIn},
+    // PENDING {20, 25, FxMessage(FX_MO_TWIN_CANNON_CUTIN), PlayMoTwinCannonCutIn},
+    // PENDING {21, 26, FxMessage(FX_MO_TWIN_CANNON_BARRAGE), PlayMoTwinCannonBarrage},
+    // PENDING {4, 4, FxMessage(FX_MO_DIALOGUE_BANNER), PlayMoDialogueBanner},
+    // PENDING {6, 6, FxMessage(FX_MO_SPEED_LINES_RIGHT), SweepSpeedLinesRight},
+    // PENDING {8, 8, FxMessage(FX_MO_SPEED_LINES_LEFT), SweepSpeedLinesLeft},
+    // PENDING {9, 9, FxMessage(FX_MO_LAYER_REMOVE), RemoveMoLayer},
+    // PENDING {12, 12, FxMessage(FX_MO_DAMAGE_NUMBERS), ShowMoDamage},
+    // PENDING {18, 23, FxMessage(FX_MO_AOE_DAMAGE_NUMBERS), ShowPanelDamage},
+    // PENDING {17, 22, FxMessage(FX_AOE_TARGET_PANEL), BuildAreaPanel},
+    // PENDING {41, 47, FxMessage(FX_MO_MISS), ShowMoMiss},
+    // PENDING {42, 48, FxMessage(FX_MO_MISS), ShowMoMiss},
+    // PENDING {24, 29, FxMessage(FX_MO_MISS), dormant::ShowMoMissOnAnchor},
+    // PENDING {7, 7, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK_HIT), NoteMoHit},
+    // PENDING {15, 18, EffectPlaying(EFFECT_MO_MACHINE_CANNON_HIT), NoteMoHit},
+    // PENDING {23, 28, EffectPlaying(EFFECT_MO_TWIN_CANNON_HIT), NoteMoHit},
+    // PENDING {16, 19, FxMessage(FX_MO_MACHINE_CANNON_HITS), PlayMoMachineCannonHits},
+    // PENDING {11, 11, FxMessage(FX_MO_SPECIAL_ATTACK_HITS), PlayMoSpecialAttackHits},
+    // PENDING {22, 27, FxMessage(FX_MO_TWIN_CANNON_HITS), ...},
+    // PENDING {25, 30, FxMessage(FX_MO_TWIN_CANNON_HITS), PlayMoTwinCannonHits},
+
+    // The air fight.
+    // PENDING {28, 33, FxMessage(FX_DOGFIGHT_SCENE), ...},
+    // PENDING {35, 41, EffectPlaying(EFFECT_STRIKE_CLOUD_SCENE), ...},
+    // PENDING {29, 34, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK), ...},
+    // PENDING {29, 35, EffectPlaying(EFFECT_STRIKE_AIR_FIGHT), ...},
+    // PENDING {38, 44, EffectPlaying(EFFECT_STRIKE_AIR_FIGHT), ...},
+    // PENDING {36, 42, FxMessage(FX_AIRFIGHT_DAMAGE_NUMBERS), ...},
+    // PENDING {37, 43, FxMessage(FX_AIRFIGHT_MISS), ...},
+    // PENDING {30, 36, FxMessage(FX_HIT_CLOUDS_SHOW), ...},
+    // PENDING {31, 37, FxMessage(FX_HIT_CLOUDS_CLEAR), ...},
+    // PENDING {32, 38, FxMessage(FX_FIGHT_CLOUDS_START), ...},
+    // PENDING {33, 39, FxMessage(FX_FIGHT_CLOUDS_STOP), ...},
+    // PENDING {34, 40, EffectPlaying(EFFECT_SHOT_APDS), ...},
+    // PENDING {40, 46, FxMessage(FX_PARATROOP_DROP_SCENE), ...},
+    // PENDING {39, 45, EffectPlaying(EFFECT_SHOT_APDS), ...},
+
+    {5, 5, GlobelParamInit(), InitMoGlobals},
+};
+constexpr int kTriggersOff[] = {13, 41, 24, 22, 35, 29, 34, 40, 39};
+
+}  // namespace
 
 extern const Module kModule{
     .name = "CompetitionShenWu",
     .identity = "6b910040-50e4-403e-b940-a019038796ce",
     .edition = Edition::kStandard,
+    .registrations = kRegistrations,
+    .triggers_off = kTriggersOff,
 };
 
 }  // namespace sortie::competition_shen_wu
