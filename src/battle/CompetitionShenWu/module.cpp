@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/CompetitionShenWu/mo_skills.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -16,33 +17,33 @@ void InitMoGlobals() {
 
 constexpr Registration kRegistrations[] = {
     // trigger, event, occasion, actions
-    // PENDING {1, 1, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK), OpenMoSpecialAttack},
-    // PENDING {13, 13, EffectPlaying(EFFECT_MO_MACHINE_CANNON), dormant::OpenMoMachineCannon},
-    // PENDING {27, 32, EffectPlaying(EFFECT_MO_MACHINE_CANNON), OpenMoMachineCannon},
-    // PENDING {19, 24, EffectPlaying(EFFECT_MO_TWIN_CANNON), OpenMoTwinCannon},
-    // PENDING {26, 31, EffectPlaying(EFFECT_MO_STATUS_CAST), OpenMoStatusCast},
-    // PENDING {10, 10, FxMessage(FX_MO_STATUS_CAST_CUTIN), PlayMoStatusCastCutIn},
-    // PENDING {14, 15, FxMessage(FX_MO_MACHINE_CANNON_CUTIN), PlayMoMachineCannonCutIn},
-    // PENDING {2, 2, FxMessage(FX_MO_SPECIAL_ATTACK_CUTIN), PlayMoSpecialAttackCutIn},
-    // PENDING {20, 25, FxMessage(FX_MO_TWIN_CANNON_CUTIN), PlayMoTwinCannonCutIn},
-    // PENDING {21, 26, FxMessage(FX_MO_TWIN_CANNON_BARRAGE), PlayMoTwinCannonBarrage},
-    // PENDING {4, 4, FxMessage(FX_MO_DIALOGUE_BANNER), PlayMoDialogueBanner},
-    // PENDING {6, 6, FxMessage(FX_MO_SPEED_LINES_RIGHT), SweepSpeedLinesRight},
-    // PENDING {8, 8, FxMessage(FX_MO_SPEED_LINES_LEFT), SweepSpeedLinesLeft},
-    // PENDING {9, 9, FxMessage(FX_MO_LAYER_REMOVE), RemoveMoLayer},
-    // PENDING {12, 12, FxMessage(FX_MO_DAMAGE_NUMBERS), ShowMoDamage},
-    // PENDING {18, 23, FxMessage(FX_MO_AOE_DAMAGE_NUMBERS), ShowPanelDamage},
-    // PENDING {17, 22, FxMessage(FX_AOE_TARGET_PANEL), BuildAreaPanel},
-    // PENDING {41, 47, FxMessage(FX_MO_MISS), ShowMoMiss},
-    // PENDING {42, 48, FxMessage(FX_MO_MISS), ShowMoMiss},
-    // PENDING {24, 29, FxMessage(FX_MO_MISS), dormant::ShowMoMissOnAnchor},
-    // PENDING {7, 7, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK_HIT), NoteMoHit},
-    // PENDING {15, 18, EffectPlaying(EFFECT_MO_MACHINE_CANNON_HIT), NoteMoHit},
-    // PENDING {23, 28, EffectPlaying(EFFECT_MO_TWIN_CANNON_HIT), NoteMoHit},
-    // PENDING {16, 19, FxMessage(FX_MO_MACHINE_CANNON_HITS), PlayMoMachineCannonHits},
-    // PENDING {11, 11, FxMessage(FX_MO_SPECIAL_ATTACK_HITS), PlayMoSpecialAttackHits},
-    // PENDING {22, 27, FxMessage(FX_MO_TWIN_CANNON_HITS), ...},
-    // PENDING {25, 30, FxMessage(FX_MO_TWIN_CANNON_HITS), PlayMoTwinCannonHits},
+    {1, 1, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK), OpenMoSpecialAttack},
+    {13, 13, EffectPlaying(EFFECT_MO_MACHINE_CANNON), dormant::OpenMoMachineCannon},
+    {27, 32, EffectPlaying(EFFECT_MO_MACHINE_CANNON), OpenMoMachineCannon},
+    {19, 24, EffectPlaying(EFFECT_MO_TWIN_CANNON), OpenMoTwinCannon},
+    {26, 31, EffectPlaying(EFFECT_MO_STATUS_CAST), OpenMoStatusCast},
+    {10, 10, FxMessage(FX_MO_STATUS_CAST_CUTIN), PlayMoStatusCastCutIn},
+    {14, 15, FxMessage(FX_MO_MACHINE_CANNON_CUTIN), PlayMoMachineCannonCutIn},
+    {2, 2, FxMessage(FX_MO_SPECIAL_ATTACK_CUTIN), PlayMoSpecialAttackCutIn},
+    {20, 25, FxMessage(FX_MO_TWIN_CANNON_CUTIN), PlayMoTwinCannonCutIn},
+    {21, 26, FxMessage(FX_MO_TWIN_CANNON_BARRAGE), PlayMoTwinCannonBarrage},
+    {4, 4, FxMessage(FX_MO_DIALOGUE_BANNER), PlayMoDialogueBanner},
+    {6, 6, FxMessage(FX_MO_SPEED_LINES_RIGHT), SweepSpeedLinesRight},
+    {8, 8, FxMessage(FX_MO_SPEED_LINES_LEFT), SweepSpeedLinesLeft},
+    {9, 9, FxMessage(FX_MO_LAYER_REMOVE), RemoveMoLayer},
+    {12, 12, FxMessage(FX_MO_DAMAGE_NUMBERS), ShowMoDamage},
+    {18, 23, FxMessage(FX_MO_AOE_DAMAGE_NUMBERS), ShowPanelDamage},
+    {17, 22, FxMessage(FX_AOE_TARGET_PANEL), BuildAreaPanel},
+    {41, 47, FxMessage(FX_MO_MISS), ShowMoMiss},
+    {42, 48, FxMessage(FX_MO_MISS), ShowMoMiss},
+    {24, 29, FxMessage(FX_MO_MISS), dormant::ShowMoMissOnAnchor},
+    {7, 7, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK_HIT), NoteMoHit},
+    {15, 18, EffectPlaying(EFFECT_MO_MACHINE_CANNON_HIT), NoteMoHit},
+    {23, 28, EffectPlaying(EFFECT_MO_TWIN_CANNON_HIT), NoteMoHit},
+    {16, 19, FxMessage(FX_MO_MACHINE_CANNON_HITS), PlayMoMachineCannonHits},
+    {11, 11, FxMessage(FX_MO_SPECIAL_ATTACK_HITS), PlayMoSpecialAttackHits},
+    {22, 27, FxMessage(FX_MO_TWIN_CANNON_HITS), dormant::PlayMoTwinCannonHitsSingleSalvo},
+    {25, 30, FxMessage(FX_MO_TWIN_CANNON_HITS), PlayMoTwinCannonHits},
 
     // The air fight.
     // PENDING {28, 33, FxMessage(FX_DOGFIGHT_SCENE), ...},

@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/CompetitionStatus/mo_variant.h"
 #include "battle/CompetitionStatus/statuses.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
@@ -37,8 +38,8 @@ constexpr Registration kRegistrations[] = {
     // PENDING {26, 34, FxMessage(FX_BOMB_HITS), ...},
     // PENDING {25, 28, FxMessage(FX_BOMBER_CUTIN), ...},
 
-    // PENDING {27, 30, FxMessage(FX_MO_VARIANT_CUTIN), ...},
-    // PENDING {28, 31, EffectPlaying(EFFECT_MO_CUTIN_VARIANT), ...},
+    {27, 30, FxMessage(FX_MO_VARIANT_CUTIN), PlayMoVariantCutIn},
+    {28, 31, EffectPlaying(EFFECT_MO_CUTIN_VARIANT), OpenMoCutInVariant},
 };
 constexpr int kTriggersOff[] = {9, 20};
 constexpr int kRegistrationsOff[] = {23};
