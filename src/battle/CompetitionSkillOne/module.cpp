@@ -1,6 +1,7 @@
 #include "base/module.h"
 
 #include "battle/CompetitionSkillOne/block_marker.h"
+#include "battle/CompetitionSkillOne/dormant/older_shots.h"
 #include "battle/CompetitionSkillOne/ground_shell_shots.h"
 #include "battle/CompetitionSkillOne/shell_shots.h"
 #include "protocol/effects.h"
@@ -71,19 +72,19 @@ constexpr Registration kRegistrations[] = {
     // PENDING {87, 161, FxMessage(FX_CUTIN_HOWITZER_REVERSE), PlayHowitzerCutInReverse},
     // PENDING {88, 162, FxMessage(FX_CUTIN_HOWITZER_OBVERSE), PlayHowitzerCutInObverse},
 
-    // PENDING {96, 170, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
-    // PENDING {100, 177, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
-    // PENDING {100, 178, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
-    // PENDING {101, 179, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
-    // PENDING {101, 180, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
-    // PENDING {93, 171, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
-    // PENDING {93, 167, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
-    // PENDING {92, 173, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::...},
-    // PENDING {92, 166, EffectPlaying(EFFECT_SHOT_AP), dormant::...},
-    // PENDING {97, 172, FxMessage(FX_SKY_BG_CREATE), dormant::...},
-    // PENDING {94, 168, FxMessage(FX_SKY_BG_CREATE), dormant::...},
-    // PENDING {98, 174, FxMessage(FX_SKY_BG_SPEED_UP), dormant::...},
-    // PENDING {95, 169, FxMessage(FX_SKY_BG_REMOVE), dormant::...},
+    {96, 170, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayPiercingShotOld},
+    {100, 177, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayFlakShotOld},
+    {100, 178, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayFlakShotOld},
+    {101, 179, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayBombShotOld},
+    {101, 180, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayBombShotOld},
+    {93, 171, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayCannonShotOld},
+    {93, 167, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayCannonShotOld},
+    {92, 173, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayAirRocketShotOld},
+    {92, 166, EffectPlaying(EFFECT_SHOT_AP), dormant::PlayAirRocketShotOld},
+    {97, 172, FxMessage(FX_SKY_BG_CREATE), dormant::BuildStreakingSky},
+    {94, 168, FxMessage(FX_SKY_BG_CREATE), dormant::BuildTiledSky},
+    {98, 174, FxMessage(FX_SKY_BG_SPEED_UP), DoNothing},
+    {95, 169, FxMessage(FX_SKY_BG_REMOVE), dormant::RemoveSkyBackground},
 
     {76, 144, FxMessage(FX_BLOCK_HIT_MARKER_ON_UNIT), ShowBlockHitMarkerOnUnit},
     {77, 145, FxMessage(FX_BLOCK_HIT_MARKER_AT_POINT), ShowBlockHitMarkerAtPoint},

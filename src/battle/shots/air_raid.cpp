@@ -10,10 +10,8 @@ namespace {
 
 constexpr double kLaunchInset = 470000;
 constexpr Millis kShotGap = 200;
-constexpr Text kFireSound = "fire_ap";
 constexpr int kFlyingAction = 14;
 
-constexpr Clip kRocket{"hangkonghuojiandan_feixing", 150};
 constexpr Clip kSmokeTrail{"hangkonghuojiandan_weiyan", 150};
 
 constexpr DuelEnding kRaidMisses{.close_up = -600,
@@ -27,12 +25,6 @@ constexpr DuelEnding kRocketsBurst{.close_up = -1000,
                                    .step_duration = 2000,
                                    .block_marker = 0,
                                    .reaction = 2000};
-constexpr DuelEnding kFlakHits{.close_up = -1200,
-                               .hit_moment = 800,
-                               .end_time = 800,
-                               .step_duration = 800,
-                               .block_marker = 0,
-                               .reaction = 2000};
 
 // What is fired at a ground target. The offsets count from the launch x and the middle height, and
 // are the same on both sides; only the spacing on the second screen is mirrored.
@@ -49,12 +41,12 @@ struct Ordnance {
 
 constexpr Ordnance kRockets{
     .count = 4,
-    .shot = kRocket,
+    .shot = kAirRocket,
     .scale = {100, 100},
     .volley_offset = 30000,
     .fall_spacing = 150000,
     .fall_offset = {0, 220000},
-    .explosion = {"behit_huojian", 150},
+    .explosion = kRocketBurst,
     .explosion_offset = {0, -70000},
 };
 constexpr Ordnance kShells{
@@ -68,18 +60,9 @@ constexpr Ordnance kShells{
     .explosion_offset = {400000, -100000},
 };
 
-// Returns when the attacker fires.
-Millis OpenRaid(const Shot& shot, const RaidStaging& staging, Turns drift) {
-  const Text direction_key = staging.full_params ? param::direction.name : "";
-  return 200 + OpenAirDuel(shot, {.wipe_parent = staging.wipe_parent,
-                                  .direction_key = direction_key,
-                                  .drift = drift});
-}
-
-void CloseRaid(const Shot& shot, const RaidStaging& staging, Millis time, const DuelEnding& hit) {
-  NameDefender();
-  if (staging.full_params) param::move_time.Set(2000);
-  CloseDuel(shot, time, shot.FliesPast() ? kRaidMisses : hit);
+// On the second screen, that far from the launch x toward the target, and then offset.
+Point2D OverGround(const Shot& shot, double toward_target, Point2D offset) {
+  return {shot.FromOwnEdge(kLaunchInset + toward_target) + offset.x, MidHeight() + offset.y};
 }
 
 void ClimbAway(const Shot& shot, const RaidStaging& staging, Millis time, const UIAction& climb) {
@@ -95,7 +78,7 @@ Millis FireVolley(const Shot& shot, const Ordnance& ordnance, Millis start) {
   const double x = shot.FromOwnEdge(kLaunchInset) + ordnance.volley_offset;
   for (int i = 0; i < ordnance.count; ++i) {
     const Millis time = start + i * kShotGap;
-    PlaySound(time, kFireSound);
+    PlaySound(time, kRaidFireSound);
     PlayOut(Spawn(time, ordnance.shot)
                 .Pos(x + i * 120000, MidHeight() - 120000 + i * 50000)
                 .Scale(shot.direction() * ordnance.scale.x, ordnance.scale.y)
@@ -107,40 +90,17 @@ Millis FireVolley(const Shot& shot, const Ordnance& ordnance, Millis start) {
 }
 
 Millis RainDown(const Shot& shot, const Ordnance& ordnance, Millis start) {
-  const auto place = [&](double toward_target, Point2D offset) {
-    return Point2D{shot.FromOwnEdge(kLaunchInset + toward_target) + offset.x,
-                   MidHeight() + offset.y};
-  };
   for (int i = 0; i < ordnance.count; ++i) {
-    const Millis time = start + i * kShotGap;
-    PlaySound(time, "bomb01");
-    const Millis impact =
-        PlayOut(Spawn(time, ordnance.shot, ShellPrefix(i + 1))
-                    .Pos(place(-400000 + i * ordnance.fall_spacing, ordnance.fall_offset))
-                    .Scale(shot.direction() * ordnance.scale.x, ordnance.scale.y)
-                    .Rotate(45)
-                    .Z(400),
-                ordnance.shot);
-    PlayOut(Spawn(impact, ordnance.explosion, BurstPrefix(i + 1))
-                .Pos(place(i * 150000, ordnance.explosion_offset))
-                .Scale(shot.direction() * 150, 150)
-                .Z(400)
+    const Node falling = FallingShot(shot, start + i * kShotGap, ordnance.shot, i + 1,
+                                     -400000 + i * ordnance.fall_spacing, ordnance.fall_offset)
+                             .Scale(shot.direction() * ordnance.scale.x, ordnance.scale.y)
+                             .Rotate(45);
+    const Millis impact = PlayOut(falling, ordnance.shot);
+    PlayOut(GroundBurst(shot, impact, ordnance.explosion, i + 1, ordnance.explosion_offset)
                 .Run({MoveBy(2000, -100000, 0)}),
             ordnance.explosion);
   }
   return start + ordnance.count * kShotGap;
-}
-
-// Returns when the view has come near the target.
-Millis DiveToGround(const Shot& shot, const RaidStaging& staging, Millis time) {
-  Cue(time, FX_CLOSEUP_EXIT);
-  if (staging.full_params) param::Direction.Set(shot.direction());
-  SetScrollDistance();
-  Cue(time, FX_SKY_BG_REMOVE);
-  BlackFlash(time);
-  ScrollTowardTarget(shot, time + 500);
-  DriftTowardTarget(shot, time + 1500);
-  return time + 1200;
 }
 
 void RaidGround(const Shot& shot, const AirRaid& raid, const Ordnance& ordnance,
@@ -149,7 +109,7 @@ void RaidGround(const Shot& shot, const AirRaid& raid, const Ordnance& ordnance,
   ClimbAway(shot, raid.staging, fire, climb);
   Millis time = FireVolley(shot, ordnance, fire) + raid.volley_gap;
   if (shot.In(raid.second_screen)) {
-    time = RainDown(shot, ordnance, DiveToGround(shot, raid.staging, time));
+    time = RainDown(shot, ordnance, DiveToGround(shot, time, raid.staging));
   }
   CloseRaid(shot, raid.staging, time + 400, raid.ground_hit);
 }
@@ -161,8 +121,8 @@ Millis FireRocket(const Shot& shot, Millis time, Point2D place, bool incoming) {
     if (incoming) node.Anchor(100, 50);
     return PlayOut(node, clip);
   };
-  PlaySound(time, kFireSound);
-  const Millis burnt_out = show(time, kRocket, kShellPrefix);
+  PlaySound(time, kRaidFireSound);
+  const Millis burnt_out = show(time, kAirRocket, kShellPrefix);
   show(burnt_out, kSmokeTrail, "Weiyan_");
   return burnt_out;
 }
@@ -179,11 +139,7 @@ Node BurstBesideTarget(const Shot& shot, Millis time, Point2D offset) {
 
 void FireRocketsAtAircraft(const Shot& shot, const AirRaid& raid) {
   const Millis fire = OpenRaid(shot, raid.staging, Turns::kEarly);
-  const double x = shot.FromOwnEdge(kLaunchInset);
-  FireRocket(shot, fire, {x, MidHeight() - 20000}, false);
-  FireRocket(shot, fire + 250, {x, MidHeight() - 70000}, false);
-
-  Millis time = fire + 250 + kSmokeTrail.Length() + 1000;
+  Millis time = FireTwoRockets(shot, fire);
   if (shot.In(raid.second_screen)) {
     Cue(time, FX_CLOSEUP_EXIT);
     if (raid.staging.full_params) {
@@ -213,7 +169,8 @@ void SweepToAircraft(const Shot& shot, const RaidStaging& staging, Millis time) 
 }
 
 // It hangs in the sky, darts to the right on both sides, and bursts at a random moment.
-void FlakShell(const Shot& shot, Millis time, double gun_x, int number) {
+void FlakShell(const Shot& shot, Millis time, int number) {
+  const double gun_x = FlakGunX(shot);
   const double y = MidHeight() + 220000 - number * 150000;
   const Millis dart = time + 1500;
   Sprite(time, UniqueName(ShellPrefix(number)), kImageBase, "dkp-01")
@@ -232,20 +189,11 @@ void FlakShell(const Shot& shot, Millis time, double gun_x, int number) {
 
 void FireFlakAtAircraft(const Shot& shot, const AirRaid& raid) {
   const Millis fire = OpenRaid(shot, raid.staging, Turns::kNone);
-  const double x = shot.FromOwnEdge(shot.side.Pick(670000.0, kLaunchInset));
-  const auto fire_gun = [&](Millis time, double below) {
-    constexpr Clip kGunfire{"duikongpao_kaihuo", 250};
-    PlaySound(time, kFireSound);
-    return PlayOut(
-        Spawn(time, kGunfire).Pos(x, MidHeight() - below).ScaleX(shot.direction() * 100).Z(800),
-        kGunfire);
-  };
-  fire_gun(fire, 20000);
-  const Millis sweep = fire_gun(fire + 600, 70000) + 100;
+  const Millis sweep = FireFlakGun(shot, fire) + 100;
   if (shot.In(raid.second_screen)) SweepToAircraft(shot, raid.staging, sweep);
 
-  FlakShell(shot, sweep, x, 1);
-  FlakShell(shot, sweep, x, 2);
+  FlakShell(shot, sweep, 1);
+  FlakShell(shot, sweep, 2);
   Cue(sweep + 2000, FX_SKY_BG_CREATE);
   CloseRaid(shot, raid.staging, sweep + 2800, kFlakHits);
 }
@@ -261,6 +209,73 @@ void PlayShellRaid(const Shot& shot, const AirRaid& raid) {
   if (shot.at_aircraft) return FireFlakAtAircraft(shot, raid);
   RaidGround(shot, raid, kShells,
              AccelerateBy(1000, shot.FromOwnEdge(kLaunchInset) + 130000, 380000, 1000));
+}
+
+Millis OpenRaid(const Shot& shot, const RaidStaging& staging, Turns drift) {
+  const Text direction_key = staging.full_params ? param::direction.name : "";
+  return 200 + OpenAirDuel(shot, {.wipe_parent = staging.wipe_parent,
+                                  .direction_key = direction_key,
+                                  .drift = drift});
+}
+
+void CloseRaid(const Shot& shot, const RaidStaging& staging, Millis time, const DuelEnding& hit) {
+  NameDefender();
+  if (staging.full_params) param::move_time.Set(2000);
+  CloseDuel(shot, time, shot.FliesPast() ? kRaidMisses : hit);
+}
+
+Millis FireTwoRockets(const Shot& shot, Millis fire) {
+  const double x = shot.FromOwnEdge(kLaunchInset);
+  FireRocket(shot, fire, {x, MidHeight() - 20000}, false);
+  FireRocket(shot, fire + 250, {x, MidHeight() - 70000}, false);
+  return fire + 250 + kSmokeTrail.Length() + 1000;
+}
+
+double FlakGunX(const Shot& shot) {
+  return shot.FromOwnEdge(shot.side.Pick(670000.0, kLaunchInset));
+}
+
+Millis FireFlakGun(const Shot& shot, Millis fire) {
+  const auto volley = [&](Millis time, double below) {
+    constexpr Clip kGunfire{kFlakGunfire, 250};
+    PlaySound(time, kRaidFireSound);
+    return PlayOut(Spawn(time, kGunfire)
+                       .Pos(FlakGunX(shot), MidHeight() - below)
+                       .ScaleX(shot.direction() * 100)
+                       .Z(800),
+                   kGunfire);
+  };
+  volley(fire, 20000);
+  return volley(fire + 600, 70000);
+}
+
+Millis LeaveSky(const Shot& shot, Millis time, const RaidStaging& staging) {
+  Cue(time, FX_CLOSEUP_EXIT);
+  if (staging.full_params) param::Direction.Set(shot.direction());
+  SetScrollDistance();
+  Cue(time, FX_SKY_BG_REMOVE);
+  BlackFlash(time);
+  return time + 1200;
+}
+
+Millis DiveToGround(const Shot& shot, Millis time, const RaidStaging& staging) {
+  const Millis near_target = LeaveSky(shot, time, staging);
+  ScrollTowardTarget(shot, time + 500);
+  DriftTowardTarget(shot, time + 1500);
+  return near_target;
+}
+
+Node FallingShot(const Shot& shot, Millis time, const Clip& clip, int number, double toward_target,
+                 Point2D offset) {
+  PlaySound(time, "bomb01");
+  return Spawn(time, clip, ShellPrefix(number)).Pos(OverGround(shot, toward_target, offset)).Z(400);
+}
+
+Node GroundBurst(const Shot& shot, Millis time, const Clip& clip, int number, Point2D offset) {
+  return Spawn(time, clip, BurstPrefix(number))
+      .Pos(OverGround(shot, (number - 1) * 150000, offset))
+      .Scale(shot.direction() * 150, 150)
+      .Z(400);
 }
 
 }  // namespace sortie::battle::shots

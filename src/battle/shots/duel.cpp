@@ -57,10 +57,12 @@ Millis Fly(const Shot& shot, const Node& shell, const Course& course) {
   Point2D offset;
   if (shot.FliesPast()) offset = course.passing_end;
   if (shot.result == kFar) offset = course.short_end;
-  const Millis length = course.FlightTime(shot);
-  shell.Run({AccelerateTo(length, course.End(shot, offset), 200)});
+  shell.Run({AccelerateTo(course.FlightTime(shot), course.End(shot, offset), 200)});
+  return FlyUnseen(shot, shell.time(), course);
+}
 
-  const Millis arrival = shell.time() + length;
+Millis FlyUnseen(const Shot& shot, Millis start, const Course& course) {
+  const Millis arrival = start + course.FlightTime(shot);
   MarkRange(shot, arrival, course.End(shot, course.dust), 150);
   return arrival;
 }

@@ -44,6 +44,8 @@ struct Course {
 };
 // Flies the node, from its own moment, as the shot's result has it. Returns the arrival.
 Millis Fly(const Shot& shot, const Node& shell, const Course& course);
+// The same times, sounds and dust, without a shell.
+Millis FlyUnseen(const Shot& shot, Millis start, const Course& course = {});
 // The spark starts in front of the defender.
 void RicochetInDuel(const Shot& shot, Millis time, Text spark);
 

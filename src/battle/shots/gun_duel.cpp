@@ -40,31 +40,18 @@ Millis StrikeGround(const Shot& shot, Millis time) {
 }
 
 Millis FireInLevelFlight(const Shot& shot, Millis time) {
-  constexpr Clip kBurst{kCannonFire, 100, 6};
-  constexpr Clip kSpeedLines{"suduxian_sky", 100, 4};
-  const Millis spent = PlayOut(Spawn(time, kBurst)
-                                   .Pos(GunX(shot), MidHeight() - 20000)
-                                   .Scale(shot.direction() * 100, 100)
-                                   .Anchor(0, 50)
-                                   .Z(800),
-                               kBurst);
-  PlayOut(
-      Spawn(time, kSpeedLines, "Speed_Line").Pos(ScreenCentre()).Scale(200).Anchor(50, 50).Z(800),
-      kSpeedLines);
+  const Millis turn = FireLongBurst(shot, time, 0);
   Cue(time, FX_SKY_BG_SPEED_UP);
-  return spent + 600;
+  return turn;
 }
 
 void CutAcrossSky(const Shot& shot, Millis time) {
   CutToSky(time);
-  param::Direction.Set(shot.direction());
-  ScrollTowardTarget(shot, time);
-  DriftTowardTarget(shot, time + 1000);
+  FollowBullets(shot, time);
 }
 
 Millis StrikeAircraft(const Shot& shot, Millis time) {
-  constexpr Clip kImpact{"jipao_jizhong", 200};
-  PlayOut(Bullets(shot, time, kImpact, {15000, 0}), kImpact);
+  PlayOut(Bullets(shot, time, kCannonImpact, {15000, 0}), kCannonImpact);
   return 1700;
 }
 
@@ -108,6 +95,23 @@ void PlayCannonDuel(const Shot& shot) {
   PlayGunRun(shot, shot.at_aircraft ? kAtAircraft : kAtGround);
 }
 
+Millis FireLongBurst(const Shot& shot, Millis time, double tilt) {
+  constexpr Clip kBurst{kCannonFire, 100, 6};
+  const Node fire = Spawn(time, kBurst)
+                        .Pos(GunX(shot), MidHeight() - 20000)
+                        .Scale(shot.direction() * 100, 100)
+                        .Anchor(0, 50)
+                        .Z(800);
+  if (tilt != 0) fire.Rotate(tilt);
+  const Millis spent = PlayOut(fire, kBurst);
+
+  constexpr Clip kSpeedLines{"suduxian_sky", 100, 4};
+  PlayOut(
+      Spawn(time, kSpeedLines, "Speed_Line").Pos(ScreenCentre()).Scale(200).Anchor(50, 50).Z(800),
+      kSpeedLines);
+  return spent + 600;
+}
+
 Node GunfireOn(const Shot& shot, const Node& image, const Clip& clip) {
   return Spawn(image.time(), clip, kShellPrefix, image)
       .Pos(50000, 0)
@@ -126,6 +130,12 @@ void CutToGround(const Shot&, Millis time) {
   Cue(time, FX_CLOSEUP_EXIT);
   BlackFlash(time);
   Cue(time, FX_SKY_BG_REMOVE);
+}
+
+void FollowBullets(const Shot& shot, Millis time) {
+  param::Direction.Set(shot.direction());
+  ScrollTowardTarget(shot, time);
+  DriftTowardTarget(shot, time + 1000);
 }
 
 void RakeGround(const Shot& shot, Millis time, const Rake& look) {
