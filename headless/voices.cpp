@@ -1,10 +1,36 @@
 #include "host/voices.h"
 
+#include "headless/host.h"
+#include "headless/scenario/world.h"
 #include "headless/timeline.h"
+#include "host/data_packages.h"
 
 namespace sortie::host {
+namespace {
 
-void PreloadVoiceWithModelId(Model model) { headless::Command(__func__, {model}); }
-void UnloadVoiceWithModelId(Model model) { headless::Command(__func__, {model}); }
+using namespace headless;
+
+struct Voices {
+  std::string language;
+  TextList allowed;
+};
+
+const WorldSection kVoices("voices", [](Input section) {
+  section.Read("language", Service<Voices>().language);
+  section.Read("allowed", Service<Voices>().allowed);
+});
+
+}  // namespace
+
+void PreloadVoiceWithModelId(Model model) { Command(__func__, {model}); }
+void UnloadVoiceWithModelId(Model model) { Command(__func__, {model}); }
+
+void SetCVLanguageCode(Text code) {
+  Command(__func__, {code});
+  Service<Voices>().language = code;
+}
+
+std::string GetCVLanguageCode() { return Service<Voices>().language; }
+TextList GetSystemAllowCVLanguageCodeList() { return Service<Voices>().allowed; }
 
 }  // namespace sortie::host

@@ -31,6 +31,17 @@ void TouchNode(Input node, Input step) {
 const StepKind kClickStep("click", TouchNode<kClick>);
 const StepKind kPressStep("press", TouchNode<kPress>);
 
+const StepKind kTap("tap", [](Input target, Input) {
+  if (target.IsList()) {
+    Point2D point;
+    target.Read(point);
+    return Tap(point);
+  }
+  const SceneNode* node = Service<Scene>().Find(target.String());
+  if (!node) target.Fail("no node is called " + target.String());
+  Tap(MiddleOf(*node));
+});
+
 const StepKind kType("type", [](Input text, Input step) {
   const Input box = step.At("into");
   if (!TypeInto(box.String(), text.String())) box.Fail("no input box is called " + box.String());

@@ -1,8 +1,10 @@
 #include "headless/scene/player_input.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
+#include "headless/clock.h"
 #include "headless/host.h"
-#include "headless/scene/scene.h"
 #include "host/texts.h"
 #include "protocol/ui_messages.h"
 
@@ -25,7 +27,54 @@ const Reaction kLock(Select(UI_BACK_KEY_LOCK),
 const Reaction kUnlock(Select(UI_BACK_KEY_UNLOCK),
                        [](const Event&) { Service<BackKey>().locked = false; });
 
+// From the parent's space to the node's own. Rotation is left out of account.
+Point2D Inside(const SceneNode& node, Point2D point) {
+  const Point2D extent = node.Extent();
+  return {(point.x - node.x) * 100 / node.scale_x + extent.x * node.anchor.x / 100,
+          (point.y - node.y) * 100 / node.scale_y + extent.y * node.anchor.y / 100};
+}
+
+bool Takes(const SceneNode& node, Point2D point) {
+  const Point2D extent = node.Extent();
+  return (node.kind == "button" || node.takes_touches || !node.events.empty()) && point.x >= 0 &&
+         point.x < extent.x && point.y >= 0 && point.y < extent.y;
+}
+
+SceneNode* TopmostTaker(std::vector<SceneNode*> siblings, Point2D point) {
+  std::ranges::stable_sort(siblings, {}, &SceneNode::z);
+  for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+    SceneNode& node = *Service<Scene>().Find((*sibling)->name);
+    if (!node.visible || node.scale_x == 0 || node.scale_y == 0) continue;
+    const Point2D inside = Inside(node, point);
+    if (SceneNode* child = TopmostTaker(node.children, inside)) return child;
+    if (Takes(node, inside)) return &node;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+void Tap(Point2D point) {
+  Scene& scene = Service<Scene>();
+  SceneNode* taker = TopmostTaker(scene.Layers(), point);
+  if (!taker) return;
+  const std::string name = taker->name;
+  const std::uint64_t serial = taker->serial;
+  for (const TouchPhase phase : {kPress, kClick}) {
+    taker = scene.Find(name);
+    if (!taker || taker->serial != serial) return;
+    scene.Touch(*taker, phase);
+    Service<Clock>().RunFor(0);
+  }
+}
+
+Point2D MiddleOf(const SceneNode& node) {
+  SceneNode middle;
+  middle.parent = Service<Scene>().Find(node.name);
+  middle.x = node.Extent().x / 2;
+  middle.y = node.Extent().y / 2;
+  return middle.ScreenPosition();
+}
 
 bool Touch(Text node, TouchPhase phase, const Params& params) {
   SceneNode* touched = Service<Scene>().Find(node);

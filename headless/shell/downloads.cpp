@@ -127,7 +127,6 @@ std::string GetDataPackageProgressStatusDesc(PackReport field) {
 PackPhase GetDataPackageProgressPhase() { return PackPhase{CurrentEvent().facts["phase"].Int()}; }
 
 void SetExternStorgeSearchList(const TextList& paths) { Command(__func__, BoxList(1, paths)); }
-void SetCVLanguageCode(Text code) { Command(__func__, {code}); }
 
 void DownloadStorageForceDownloadEntry(Text file, Text address, bool force) {
   Command(__func__, {file, address, force});

@@ -46,11 +46,13 @@ Id StarCount(Card card, Id rarity) {
   }
 }
 
-std::vector<Node> DrawStars(const Node& row, Text prefix, Id count, Id lit, StarLayout layout) {
+std::vector<Node> DrawStars(const Node& row, Text prefix, Id count, Id lit, StarLayout layout,
+                            const StarPictures& pictures) {
   std::vector<Node> stars;
   for (Id number = 1; number <= count; ++number) {
+    const Text unlit = number == lit + 1 ? pictures.next : pictures.unlit;
     const Node star = Sprite(row.time(), Concat(prefix, "Fightstar", number), row,
-                             number <= lit ? "zdjs-049" : "zdjs-051");
+                             number <= lit ? pictures.lit : unlit);
     if (layout.mode == kRowFromLeft) star.Anchor(0, 0);
     if (layout.mode != kRowCentred) star.Pos(0, 0);
     stars.push_back(star.InFlow(layout.flow_group));

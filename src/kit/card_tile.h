@@ -41,9 +41,17 @@ inline constexpr StarLayout kStarsCentred{2, kRowCentred, -5000};
 inline constexpr StarLayout kStarsFromLeft{25, kRowFromLeft, -2000};
 inline constexpr StarLayout kStarsFromRight{2, kRowFromRight, -5000};
 
+struct StarPictures {
+  Text lit = "zdjs-049";
+  Text unlit = "zdjs-051";
+  // The first of the unlit ones.
+  Text next = unlit;
+};
+
 // Lines up `count` stars under `row`, the first `lit` of them lit. They are named `prefix`,
 // "Fightstar" and their number.
-std::vector<Node> DrawStars(const Node& row, Text prefix, Id count, Id lit, StarLayout layout);
+std::vector<Node> DrawStars(const Node& row, Text prefix, Id count, Id lit, StarLayout layout,
+                            const StarPictures& pictures = {});
 // The layer "_textTR" on a tile's strip, with its stars from the left.
 void DrawStripStars(const Node& strip, Id count, Id lit);
 

@@ -9,6 +9,7 @@
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/settlement.h"
+#include "ui/achievements.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
@@ -65,9 +66,9 @@ void DrawRankedVictory() {
 }
 
 void ReportRankedVictory() {
-  ReportAchievement("TARVELLO_003", 1, 1);
+  ui::ReportAchievement("TARVELLO_003", 1, 1);
   for (const auto& [achievement, wins] : kRankedMilestones) {
-    ReportAchievement(achievement, getFundValue(kRankedWinCounter), wins);
+    ui::ReportAchievement(achievement, getFundValue(kRankedWinCounter), wins);
   }
 }
 
@@ -110,7 +111,7 @@ void DrawWinnings(const AwardsPage& page) {
   const bool report = page.live() && page.result == kWon;
   Millis time = kPanelTime;
   if (page.kind == BattleKind::kStage) {
-    if (report) ReportAchievement("TARVELLO_002", 1, 1);
+    if (report) ui::ReportAchievement("TARVELLO_002", 1, 1);
     DrawExperience(page);
     time = DrawStageMoney();
   } else if (page.kind == BattleKind::kRanked) {
@@ -149,13 +150,6 @@ void BuildAwardsPage(Version version) {
   }
   global::NO_ITEM_LOOT.Set(false);
   OfferExits(page, exits);
-}
-
-void ReportAchievement(Text name, double progress, double goal) {
-  param::min.Set(progress);
-  param::max.Set(goal);
-  param::achievement_name.Set(name);
-  SendMessageForUIDelay(0, UI_REPORT_ACHIEVEMENT);
 }
 
 }  // namespace sortie::battle_ui::settlement

@@ -38,7 +38,4 @@ void DrawItemRow(const AwardsPage& page, Millis time, const FundAwards& awards);
 // The exit buttons, and the hand-over to the host.
 void OfferExits(const AwardsPage& page, Millis time);
 
-// Progress toward the platform's achievements.
-void ReportAchievement(Text name, double progress, double goal);
-
 }  // namespace sortie::battle_ui::settlement

@@ -8,6 +8,7 @@
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
 #include "ui/BattleUI/settlement/awards_page.h"
+#include "ui/achievements.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
@@ -76,7 +77,7 @@ void DrawCommanderBar(const AwardsPage& page) {
       std::floor(Percent(GetCraftExp(kCommanderCraft), GetCraftMaxExp(kCommanderCraft)) +
                  static_cast<double>(level - level_before) * 100);
   if (page.live() && level_before > 0 && level > level_before && level <= kLastReportedLevel) {
-    ReportAchievement("TARVELLO_005", level, 10);
+    ui::ReportAchievement("TARVELLO_005", level, 10);
   }
 
   const Node frame = Sprite(kPanelTime, kPage + "_EXPdikuang", kPage, "zdjs-016")
