@@ -74,7 +74,7 @@ IdList GetCraftEffectingProduceRuleList(Craft craft, Id from_level, Id to_level)
 }
 
 IdList GetCraftTotoalEffectedProduceRuleList(Craft craft) {
-  return TheGame().crafts[craft].rules.All();
+  return GetCraftEffectingProduceRuleList(craft, 0, std::max<Id>(GetCraftLv(craft), 1));
 }
 
 IdList GetCraftBuildingToStorkFund(Craft craft) {

@@ -27,7 +27,7 @@ IdList GetCraftTrendTags(Id trend, const IdList& filter = {});
 IdList GetCraftBuildingLvUpProduceRuleEx(Craft craft, Id level);
 // The seconds left of its running upgrade.
 double GetBuildingLeftLvUpTime(Craft craft);
-// The rules that it provides at those levels, and at any level.
+// The rules that it provides at those levels, and at any level up to its present one.
 IdList GetCraftEffectingProduceRuleList(Craft craft, Id from_level, Id to_level);
 IdList GetCraftTotoalEffectedProduceRuleList(Craft craft);
 

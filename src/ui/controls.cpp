@@ -1,0 +1,38 @@
+#include "ui/controls.h"
+
+#include "base/numbers.h"
+
+namespace sortie::ui {
+
+Point2D Within(Text picture, double across, double up) {
+  return {percentOf(PictureWidth(picture), across), percentOf(PictureHeight(picture), up)};
+}
+
+Point2D OnScreen(double across, double up) {
+  return {percentOf(ScreenWidth(), across), percentOf(ScreenHeight(), up)};
+}
+
+void SteadyClicks(const Node& button) {
+  SetButtonClickDelay(button.time(), button, kClickDelay);
+  SetButtonSuspendDragRange(button.time(), button, 15000, 15000);
+}
+
+void LetDragsThrough(const Node& button) {
+  setButtonTouchDownNotStopTransfer(button.time(), button);
+  SetButtonMoveNotProcessRelease(button.time(), button);
+}
+
+Node TapArea(Text name, Text parent) {
+  return Button(0, name, parent, kBlankPicture)
+      .Size(ScreenWidth(), ScreenHeight())
+      .Pos(ScreenCentre());
+}
+
+Node VerticalList(Text name, Text parent, double width, double height, double content_height) {
+  CreateScrollView(0, name, parent, width, height, kBlankPicture, width, content_height);
+  SetScrollViewShowZone(0, name, 3);
+  SetScrollViewDirection(0, name, 1);
+  return Node(name).Anchor(0, 100);
+}
+
+}  // namespace sortie::ui

@@ -1,0 +1,24 @@
+// Placing things by shares of a picture, and how buttons take their touches.
+#pragma once
+
+#include "kit/node.h"
+
+namespace sortie::ui {
+
+// The point at those percentages of the picture's, or the screen's, width and height.
+Point2D Within(Text picture, double across, double up);
+Point2D OnScreen(double across, double up);
+
+inline constexpr Millis kClickDelay = 500;
+// Ignores a second click within the delay, and forgives a finger that slips a little.
+void SteadyClicks(const Node& button);
+// A drag that starts on the button scrolls the view beneath, and is no click.
+void LetDragsThrough(const Node& button);
+
+// An invisible button over the whole screen.
+Node TapArea(Text name, Text parent);
+
+// Scrolls up and down, and is anchored by its top-left corner.
+Node VerticalList(Text name, Text parent, double width, double height, double content_height);
+
+}  // namespace sortie::ui
