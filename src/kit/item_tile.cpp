@@ -4,6 +4,7 @@
 #include "base/serial_params.h"
 #include "host/messages.h"
 #include "kit/card_tile.h"
+#include "kit/styles.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/invoke_slots.h"
 #include "protocol/mouse_events.h"
@@ -37,6 +38,24 @@ ItemMarks AskItemMarks(Fund fund) {
 
 Node LevelMark(Millis time, Text name, Text parent, Text level) {
   return PictureLabel(time, name, parent, level, "comme-select_level").Anchor(100, 100);
+}
+
+Node TypeMark(const Node& frame, Text picture) {
+  return Sprite(frame.time(), frame + "_ItemType", frame, picture).Anchor(0, 0).Pos(8000, 8000);
+}
+
+std::string DrawEquipmentMarks(const Node& frame, Point2D level_corner, Fund fund) {
+  std::string level;
+  for (const StyleItem item : ItemsOf(FundStyles(fund))) {
+    const std::string mode = item.ModeCode();
+    if (mode == "EQULEVEL") {
+      level = Concat("S", item.Ratio());
+      LevelMark(frame.time(), frame + "_ItemLevelMapping", frame, level).Pos(level_corner);
+    } else if (mode == "EQUTYPE") {
+      TypeMark(frame, item.Picture());
+    }
+  }
+  return level;
 }
 
 void DrawTypeColumn(const Node& frame, const TextList& types) {

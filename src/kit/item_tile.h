@@ -26,6 +26,11 @@ struct ItemMarks {
 ItemMarks AskItemMarks(Fund fund);
 // Anchored by its top-right corner.
 Node LevelMark(Millis time, Text name, Text parent, Text level);
+// "_ItemType", in the frame's bottom-left corner.
+Node TypeMark(const Node& frame, Text picture);
+// The last type mark and the last level mark, "_ItemLevelMapping", that the item's styles hold.
+// Returns the level; "" when there is none.
+std::string DrawEquipmentMarks(const Node& frame, Point2D level_corner, Fund fund);
 // The type pictures as a column that rises along the frame's left edge.
 void DrawTypeColumn(const Node& frame, const TextList& types);
 

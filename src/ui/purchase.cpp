@@ -5,6 +5,7 @@
 #include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
+#include "protocol/relay_events.h"
 #include "protocol/ui_messages.h"
 
 namespace sortie::ui {
@@ -73,6 +74,11 @@ bool CheckPurchase(Purchase purchase, const Price& price, ProduceRule rule) {
     RequestMissingFund(purchase, price, rule);
   }
   return false;
+}
+
+void OrderRule(ProduceRule rule) {
+  param::ProduceLine.Set(rule);
+  SendMessageToCityDelay(0, CITY_CREATE_PRODUCE_LINE);
 }
 
 }  // namespace sortie::ui

@@ -43,4 +43,7 @@ void RequestMissingFund(Purchase purchase, const Price& price, ProduceRule rule 
 // Whether the purchase may go ahead. If not, the player has been told why or offered the rest.
 bool CheckPurchase(Purchase purchase, const Price& price, ProduceRule rule = 0);
 
+// Has the city relay start the rule.
+void OrderRule(ProduceRule rule);
+
 }  // namespace sortie::ui

@@ -45,18 +45,10 @@ void NoteBagItem(Fund fund) {
 }
 
 void DrawMarks(const Node& slot, Text frame, Fund fund) {
-  for (const StyleItem item : ItemsOf(FundStyles(fund))) {
-    const std::string mode = item.ModeCode();
-    if (mode == "EQULEVEL") {
-      const Node mark =
-          LevelMark(slot.time(), slot + "_ItemLevelMapping", slot, Concat("S", item.Ratio()))
-              .Pos(PictureWidth(frame) + 1000, PictureHeight(frame) + 2000)
-              .Scale(65);
-      SetPictureWaveShow(slot.time(), mark, 100, 0, -2000);
-    } else if (mode == "EQUTYPE") {
-      Sprite(slot.time(), slot + "_ItemType", slot, item.Picture()).Anchor(0, 0).Pos(8000, 8000);
-    }
-  }
+  const Point2D corner{PictureWidth(frame) + 1000, PictureHeight(frame) + 2000};
+  if (DrawEquipmentMarks(slot, corner, fund).empty()) return;
+  const Node level = Node(slot + "_ItemLevelMapping", slot.time()).Scale(65);
+  SetPictureWaveShow(slot.time(), level, 100, 0, -2000);
 }
 
 void DrawDetails(const Node& slot, Text frame, const Node& icon, FundAward item) {

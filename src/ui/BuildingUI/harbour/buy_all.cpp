@@ -128,7 +128,7 @@ class AwardBoxes {
     DrawAmount(frame + "_Text", frame, count);
     Sprite(0, bottom + "_MoneyIcon", bottom, GetFundResource(item, kFramedFundIcon))
         .Pos(PictureCentre(kPlainItemFrame));
-    DrawEquipmentMarks(frame, kItemPlate, item);
+    DrawEquipmentMarks(frame, Within(kItemPlate, 100, 100), item);
   }
 
   void DrawExperience(Text name, double amount) {

@@ -93,7 +93,7 @@ void OfferItem(const Node& cell, ProduceRule good, const Price& price, Fund item
   const Node frame = DrawPlate(cell, frame_picture, FundIcon(item));
   if (amount > 1) AmountLabel(frame, amount).Anchor(100, 0).Pos(Within(frame_picture, 95, 5));
   if (GetFundType(item) != kBagItemType) return;
-  const std::string level = DrawEquipmentMarks(frame, frame_picture, item);
+  const std::string level = DrawEquipmentMarks(frame, Within(frame_picture, 100, 100), item);
   if (!level.empty()) frame.Keep(data::ItemLevelMapping, level);
 }
 

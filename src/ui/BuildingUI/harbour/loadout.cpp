@@ -67,7 +67,8 @@ void FillSlot(const Node& slot, StyleItem look, Equipped equipped) {
   }
   icon.Pos(PictureCentre(kSlotPicture));
   Sprite(0, icon + "_ItemIcon", icon, FundIcon(equipped.item)).Pos(PictureCentre(kPlainItemFrame));
-  const std::string level = DrawEquipmentMarks(icon, look.Picture(), equipped.item);
+  const std::string level =
+      DrawEquipmentMarks(icon, Within(look.Picture(), 100, 100), equipped.item);
   if (!level.empty()) SetPictureWaveShow(0, icon + "_ItemLevelMapping", 100, 0, -2000);
   slot.Keep(data::ItemLevelMapping, level)
       .Keep(data::ItemMoney, equipped.item)
