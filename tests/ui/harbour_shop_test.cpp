@@ -389,8 +389,9 @@ TEST_F(HarbourGoods, TheResultListsWhatTheBuyAllBrought) {
   Enter();
   Click(kSelectAll);
   BuyAll();
-  EXPECT_THAT(Orders(), SizeIs(10));
-  EXPECT_THAT(Only(Events(UI_HARBOUR_BUY_ALL_RESULT)).params["ProduceLines"].List(), SizeIs(10));
+  // The good of no kind names no rule, and must not hold up the others.
+  EXPECT_THAT(Orders(), SizeIs(9));
+  EXPECT_THAT(Only(Events(UI_HARBOUR_BUY_ALL_RESULT)).params["ProduceLines"].List(), SizeIs(9));
   EXPECT_EQ(getValue(global::HARBOUR_AWARDS_INFO.List(), 5), Box(BoxList{"ITEM", 41, 3, 10}));
   EXPECT_EQ(Look(kAward + "_1_wupintitle").text, "Bramb..");
   EXPECT_FALSE(Exists(kAward + "_2"));
@@ -401,7 +402,6 @@ TEST_F(HarbourGoods, TheResultListsWhatTheBuyAllBrought) {
   EXPECT_EQ(Look(kAward + "_5_ItemLevelMapping").text, "S3");
   EXPECT_EQ(Pos(kAward + "_9").y, Pos(kAward + "_3").y);
   EXPECT_EQ(Pos(kAward + "_10").x, Pos(kAward + "_3").x);
-  // The good of no kind was paid for, but is not on the bill.
   EXPECT_EQ(Look(kItemPopup + "_xiaodikuang_CostMoneySum_Label_BuyAll_Money_Label").text, "90");
   EXPECT_FALSE(Sold(1));
 

@@ -227,6 +227,8 @@ void BuyAll() {
   for (const Node& cell : CellsOf(marked)) {
     const ProduceRule good = cell.Kept(data::HarbourProduce).Int();
     awards.push_back(AwardRecord(cell));
+    // A cell of no kind names no rule, and the result would wait for it without end.
+    if (good == 0) continue;
     global::BUY_HARBOUR_PRODUCELINE_ALL.Append(good);
     ui::OrderRule(good);
   }
