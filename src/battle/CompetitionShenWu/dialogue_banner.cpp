@@ -15,8 +15,8 @@ void PlayMoDialogueBanner() {
   const Unit caster = param::source_role.Int();
   const Side side = SideOf(caster);
   LogFaculties(caster);
-  if (side == kReverse) CommonLog("the enemy speaks");
   const Millis end = ShowBanner({.speaker = WornModel(caster), .side = side, .mirrors_head = true});
+  if (side == kReverse) CommonLog("the enemy speaks: " + GetLabelText(kBannerLine));
   for (const Unit unit : {caster, param::Main_Role.Int()}) {
     DuelImage(unit).Build(end, WornModel(unit));
   }

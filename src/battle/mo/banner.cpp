@@ -48,8 +48,7 @@ void ShowHead(const Banner& banner, Text frame) {
 }
 
 void ShowLine(const Banner& banner, Text frame) {
-  const Node line = Label(0, kContainer + "_duihaukuangText", frame,
-                          RandomLine(banner.speaker, voice::kBattleCry), 30);
+  const Node line = Label(0, kBannerLine, frame, RandomLine(banner.speaker, voice::kBattleCry), 30);
   line.Pos(banner.side.Pick(185000, 250000), PictureHeight(FramePicture(banner.side)) - 50000)
       .Anchor(0, 100);
   SetLabelStrokeColor(0, line, "SC_144");

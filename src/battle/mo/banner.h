@@ -19,6 +19,8 @@ struct Banner {
   bool mirrors_head = false;
 };
 
+inline constexpr Text kBannerLine = "Battle_Dialogue_BackgroundLayer_BG_duihaukuangText";
+
 // Returns when the banner is gone.
 Millis ShowBanner(const Banner& banner);
 
