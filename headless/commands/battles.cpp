@@ -124,6 +124,7 @@ Text PayForAttack(Level level, const IdList& decisions) {
 
 void RecordVictory(LevelRow& level, double score) {
   if (level.clears++ == 0) global::SHOW_END_DRAMA.Set(!level.epilogue.empty());
+  if (score >= 100) ++level.perfect_clears;
   level.score = std::max(level.score, score);
   level.stars = std::max(level.stars, score >= 100 ? 3.0 : score >= 75 ? 2.0 : 1.0);
 }

@@ -25,6 +25,7 @@ void ReadFrom(Input input, LevelRow& row) {
   input.Read("epilogue", row.epilogue);
   input.Read("decisions", row.decisions);
   input.Read("clears", row.clears);
+  input.Read("perfect_clears", row.perfect_clears);
   input.Read("score", row.score);
   input.Read("stars", row.stars);
 }
@@ -121,8 +122,18 @@ Id GetChapterLevelCompleteCount(Level level) { return TheGame().levels[level].cl
 
 double GetChapterLevelAchievementAssess(Level level, Id measure) {
   const LevelRow& row = TheGame().levels[level];
-  if (measure == kScoreMeasure) return row.score;
-  return measure == kStarsMeasure ? row.stars : 0;
+  switch (measure) {
+    case kClearsMeasure:
+      return static_cast<double>(row.clears);
+    case kScoreMeasure:
+      return row.score;
+    case kStarsMeasure:
+      return row.stars;
+    case kPerfectClearsMeasure:
+      return static_cast<double>(row.perfect_clears);
+    default:
+      return 0;
+  }
 }
 
 Level GetCurLevel() { return TheGame().current_level; }

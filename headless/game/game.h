@@ -108,6 +108,7 @@ struct LevelRow : Row {
   std::map<Id, IdList> decisions;  // By formation position.
 
   Id clears = 0;
+  Id perfect_clears = 0;
   double score = 0;
   double stars = 0;
 };

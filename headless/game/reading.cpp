@@ -12,6 +12,7 @@ constexpr std::pair<Text, ResourceKind> kKinds[] = {
     {"cooldown", kCooldownKind},
     {"attachment", kAttachmentKind},
     {"faculty", kFacultyKind},
+    {"permit", kPermitKind},
     {"card_exp", kCardExpKind},
     {"tone", kToneKind},
     {"tally", kTallyKind},

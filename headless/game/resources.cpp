@@ -28,6 +28,7 @@ double Owned(const ResourceStruct& entry, Card card) {
       return std::max(game.quests[entry.subject].progress,
                       game.levels[LevelOfQuest(entry.subject)].score);
     case kCounterKind:
+    case kPermitKind:
     case kTallyKind:
       return game.counters[entry.subject].progress;
     case kCardKind:

@@ -11,6 +11,9 @@ using Drama = Id;
 // Measures of a level's best result: 0 to 100, and 0 to 3.
 inline constexpr Id kScoreMeasure = 9;
 inline constexpr Id kStarsMeasure = 10;
+// And how often it was cleared, at all and perfectly.
+inline constexpr Id kClearsMeasure = 3;
+inline constexpr Id kPerfectClearsMeasure = 11;
 
 // Every chapter.
 IdList GetChapterNum();

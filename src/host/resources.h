@@ -17,6 +17,7 @@ enum ResourceKind : int {
   kCooldownKind = 6,
   kAttachmentKind = 7,
   kFacultyKind = 8,
+  kPermitKind = 9,  // A demand that, like one for a fund, bars no raid.
   kCardExpKind = 11,
   kToneKind = 13,
   kTallyKind = 14,

@@ -7,6 +7,7 @@
 #include "host/cards.h"
 #include "host/texts.h"
 #include "invoke/serving.h"
+#include "kit/card_totals.h"
 #include "kit/styles.h"
 #include "protocol/globals.h"
 
@@ -119,10 +120,7 @@ void IsLastLevelOfChapter() { ReplyWhetherLevelIs(Last<Level>); }
 bool TooTired(Card card, ResourceList (*expense)(Level level, Card card)) {
   double withheld = 0;
   if (Ask(INVOKE_IS_FIRST_LEVEL_OF_CHAPTER, global::CURRENT_PASSID.Get()).Bool()) {
-    for (const ResourceStruct& entry : expense(global::CURRENT_PASSID.Int(), card)) {
-      if (GetCapsuleFromResourceStruct(entry) == card)
-        withheld += GetValueFromResourceStruct(entry);
-    }
+    withheld = TotalFor(expense(global::CURRENT_PASSID.Int(), card), card);
   }
   return TonePercent(GetCardToneValue(card, 1)) - TonePercent(withheld) < 50;
 }

@@ -13,11 +13,6 @@
 #include "protocol/ui_messages.h"
 
 namespace sortie {
-namespace {
-
-constexpr Tag kCostumeTag = 84;
-
-}  // namespace
 
 Text ItemFrame(Fund fund) {
   const bool senior =

@@ -34,6 +34,7 @@ std::string DrawEquipmentMarks(const Node& frame, Point2D level_corner, Fund fun
 // The type pictures as a column that rises along the frame's left edge.
 void DrawTypeColumn(const Node& frame, const TextList& types);
 
+inline constexpr Tag kCostumeTag = 84;
 bool IsCostumeItem(Fund fund);
 // The cards that the fund's tags lead to, tag after tag.
 IdList CostumeCards(Fund fund);

@@ -48,6 +48,12 @@ void ShowToastAtOnce(Text text) {
   SendMessageToUI(UI_SHOW_TOAST);
 }
 
+void ShowWarningToast(Text text) {
+  param::Client_Hint.Set(text);
+  param::time.Set(3000);
+  SendMessageForUIDelay(0, UI_SHOW_WARNING_TOAST);
+}
+
 void ShowWaitBox(Text type, Millis time) {
   param::Type.Set(type);
   SendMessageForUIDelay(time, UI_SHOW_WAIT_BOX);

@@ -22,6 +22,8 @@ void RequestVoice(Millis time, Model speaker, Tag line, Text figure = "");
 void ShowToast(Text text, Millis time = 0);
 // As an immediate send, which joins no queue.
 void ShowToastAtOnce(Text text);
+// In the style of a refusal.
+void ShowWarningToast(Text text);
 // `type` is "Connect" or "Load".
 void ShowWaitBox(Text type, Millis time = 0);
 void HideWaitBox(Millis time = 0);

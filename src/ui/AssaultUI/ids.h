@@ -11,7 +11,6 @@ inline constexpr Id kFuelTick = 6031;
 
 // Taken by the host's own screens.
 inline constexpr MouseEventId MOUSE_FORMATION_HEAD{11113};
-inline constexpr MouseEventId MOUSE_ATTACK_LEVEL{12806};
 inline constexpr MouseEventId MOUSE_BANNER_HEAD{16001};
 inline constexpr MouseEventId MOUSE_BANNER_MONEY{17809};
 inline constexpr MouseEventId MOUSE_FRIEND_FORMATION{40710};

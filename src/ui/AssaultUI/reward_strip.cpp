@@ -13,7 +13,6 @@ namespace {
 constexpr Id kHiddenFundType = 8;
 constexpr Tag kOtherTag = 82;
 constexpr Tag kOrdinaryTag = 83;
-constexpr Tag kCostumeTag = 84;
 constexpr Tag kAdvancedTag = 90;
 constexpr Tag kMaterialTag = 1411;
 constexpr Tag kSundryTag = 1710;

@@ -9,6 +9,7 @@
 #include "host/messages.h"
 #include "host/production.h"
 #include "host/system.h"
+#include "kit/card_totals.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"

@@ -5,9 +5,7 @@
 #include "kit/node.h"
 #include "kit/requests.h"
 #include "protocol/globals.h"
-#include "protocol/params.h"
 #include "protocol/relay_events.h"
-#include "protocol/ui_messages.h"
 #include "ui/BattleUI/battle_screen.h"
 
 namespace sortie::battle_ui {
@@ -24,12 +22,6 @@ void TurnBases(bool backs_up) {
     Node(front).Visible(!backs_up);
 }
 
-void Refuse(Text reason) {
-  param::Client_Hint.Set(reason);
-  param::time.Set(3000);
-  SendMessageForUIDelay(0, UI_SHOW_WARNING_TOAST);
-}
-
 }  // namespace
 
 void ShowBackFaces() { TurnBases(true); }
@@ -44,9 +36,9 @@ void SkipBattle() {
       (ranked && level >= kRankedSkipLevel)) {
     SendMessageToScrambleChallengeDelay(0, SCRAMBLE_SKIP_TO_RESULT);
   } else if (ranked && level >= kRankedButtonLevel) {
-    Refuse(GetClientShow("BattleInfo012", {Concat(kRankedSkipLevel)}));
+    ShowWarningToast(GetClientShow("BattleInfo012", {Concat(kRankedSkipLevel)}));
   } else {
-    Refuse(GetClientShow("BattleInfo007"));
+    ShowWarningToast(GetClientShow("BattleInfo007"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "host/funds.h"
 #include "host/messages.h"
 #include "host/production.h"
+#include "kit/item_tile.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
@@ -12,7 +13,6 @@
 namespace sortie::battle_ui {
 namespace {
 
-constexpr Tag kCostumeTag = 84;
 constexpr Tag kExchangeTag = 1408;
 
 bool CanExchange(ProduceRule rule) {

@@ -66,14 +66,6 @@ IdList EatenCardsIn(GlobalKey list) {
   return cards;
 }
 
-double TotalFor(const ResourceList& entries, Card card) {
-  double total = 0;
-  for (const ResourceStruct& entry : entries) {
-    if (GetCapsuleFromResourceStruct(entry) == card) total += GetValueFromResourceStruct(entry);
-  }
-  return total;
-}
-
 double ExperienceIn(GlobalKey list, Card card) { return TotalFor(EntriesIn(list), card); }
 
 void AppendNew(IdList& cards, const IdList& more) {

@@ -3,6 +3,7 @@
 
 #include "base/keys.h"
 #include "host/resources.h"
+#include "kit/card_totals.h"
 #include "kit/node.h"
 
 namespace sortie::battle_ui::settlement {
@@ -24,8 +25,6 @@ FundAwards OfType(FundAwards awards, Id fund_type);
 IdList CardsIn(GlobalKey list);
 // The cards of a list of absorbed capsules, repeats included.
 IdList EatenCardsIn(GlobalKey list);
-// The sum of the entries that name one card.
-double TotalFor(const ResourceList& entries, Card card);
 double ExperienceIn(GlobalKey list, Card card);
 
 template <class T>
