@@ -3,6 +3,7 @@
 #include "host/battle_flow.h"
 #include "host/chapters.h"
 #include "host/scene.h"
+#include "kit/forms.h"
 #include "protocol/battle_frame.h"
 #include "protocol/fx_messages.h"
 #include "protocol/mouse_events.h"
@@ -22,6 +23,12 @@ void LeaveSettlement(const Event& = {}) {
   Remove(frame::kQuickSettlement);
 }
 
+// The panel hangs from a form that the client's main interface would have built.
+void OpenCombatData() {
+  if (!GetUIObjectIsExist(kJuniorForm)) CreateForm(kJuniorForm, kBottomLayer, 100);
+  Announce(Select(FX_COMBAT_DATA_PANEL));
+}
+
 const Reaction kContinue(Select(UI_CONTINUE_CHAPTER), LeaveSettlement);
 const Reaction kHome(Select(MOUSE_SETTLEMENT_HOME), LeaveSettlement);
 const Reaction kAutoBattle(Select(MOUSE_AUTO_BATTLE_CONTINUE), LeaveSettlement);
@@ -30,7 +37,7 @@ const Reaction kAutoBattle(Select(MOUSE_AUTO_BATTLE_CONTINUE), LeaveSettlement);
 const Reaction kExit(Select(UI_EXIT_BY_TYPE), [](const Event& event) {
   const std::string type = event.params["ExitType"].String();
   if (type == "ForwardEnd" || type == "ForwardContinue") LeaveSettlement();
-  if (type == "SettlementData") Announce(Select(FX_COMBAT_DATA_PANEL));
+  if (type == "SettlementData") OpenCombatData();
 });
 
 const Reaction kEnter(Select(UI_ENTER_BY_TYPE), [](const Event& event) {

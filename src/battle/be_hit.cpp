@@ -4,6 +4,7 @@
 #include "battle/close_up.h"
 #include "battle/figure.h"
 #include "battle/unit_base.h"
+#include "battle/unit_model.h"
 #include "host/skills.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -14,51 +15,13 @@ namespace {
 
 constexpr Tag kHitAffixTag = 402;
 constexpr Tag kBurstTag = 145131;
+// It replaces `perframe` once a burst has been shown.
+constexpr Millis kBurstFrameTime = 160;
 
-}  // namespace
-
-BeHit BeHit::FromPlayData() {
-  const BoxList hit = First(GetCompetitionEffectPlayData()).List();
-  return {getValue(hit, 1).Int(), getValue(hit, 5).Int(), getValue(hit, 6).String()};
-}
-
-bool ForwardAllShotHit() {
-  if (!IsAllShotRound()) return false;
-  SendMessageForCompetitionEffectDelay(0, FX_ALLSHOT_FORWARD_HIT, GetCompetitionEffectPlayData());
-  return true;
-}
-
-void NoteHit(Millis time, Unit unit) {
-  param::Time_Hurt.Set(time);
-  param::target_role.Set(unit);
-}
-
-void BounceBase(Millis time, Unit unit) {
-  const Point2D home = BaseHome(unit);
-  Node(BaseName(unit), time)
-      .Run({MoveTo(100, home.x, home.y + 25000), MoveTo(100, home), Repeat(2)});
-}
-
-void KnockBackCloseUp(Millis time, Unit unit) {
-  const double back = -SideOf(unit).direction();
-  Node(CloseUp(unit).image, time)
-      .Run({MoveBy(200, back * 30000, 0)})
-      .Run({MoveBy(1500, back * 20000, 0)})
-      .Run({MoveBy(100, 0, 25000), MoveBy(100, 0, -25000), Repeat(2)});
-}
-
-void Flinch(Millis time, Unit unit, bool hit_action) {
-  const std::string figure = CloseUp(unit).figure;
-  Wince(Node(figure, time));
-  if (hit_action) PlayArmatureAction(time, figure, pose::kHit, false);
-  SetLive2dPhysicsAcceleration(time, figure, 150, 200, 0);
-  SetLive2dPhysicsAcceleration(time + 150, figure, 150, 1000, 0);
-}
-
-void ShowAffixStrip(Millis time, Side hit_side) {
+void ShowAffixStrip(Millis time, Side hit_side, bool gift_chance) {
   param::AttriLabel.Set(kHitAffixTag);
   param::Direction.Set(hit_side.Pick<Text>("Right", "Left"));
-  if (random(1, 100) <= global::CHRISMAS_RICOCHET_PROBABILITY.Number()) {
+  if (gift_chance && random(1, 100) <= global::CHRISMAS_RICOCHET_PROBABILITY.Number()) {
     CloneAllMessageParam();
     param::chrismas_type.Set("ricochet");
     SendMessageForCompetitionEffectDelay(time, FX_XMAS_HOOK);
@@ -79,6 +42,59 @@ void ShowBurst(Millis time, Side hit_side) {
   burst.After(300).Run({ScaleTo(150, 135)});
   burst.After(2300).Run({FadeTo(1000, 0)});
   burst.After(3300).Remove();
+}
+
+}  // namespace
+
+BeHit BeHit::FromPlayData() {
+  const BoxList hit = First(GetCompetitionEffectPlayData()).List();
+  return {getValue(hit, 1).Int(), getValue(hit, 5).Int(), getValue(hit, 6).String()};
+}
+
+bool ForwardAllShotHit() {
+  if (!IsAllShotRound()) return false;
+  SendMessageForCompetitionEffectDelay(0, FX_ALLSHOT_FORWARD_HIT, GetCompetitionEffectPlayData());
+  return true;
+}
+
+void NoteHit(Millis time, Unit unit) {
+  param::Time_Hurt.Set(time);
+  param::target_role.Set(unit);
+}
+
+ActionList Hops(double count) {
+  return {MoveBy(100, 0, 25000), MoveBy(100, 0, -25000), Repeat(count)};
+}
+
+void BounceBase(Millis time, Unit unit) {
+  const Point2D home = BaseHome(unit);
+  Node(BaseName(unit), time)
+      .Run({MoveTo(100, home.x, home.y + 25000), MoveTo(100, home), Repeat(2)});
+}
+
+void KnockBackCloseUp(Millis time, Unit unit, double hops) {
+  const double back = -SideOf(unit).direction();
+  Node(CloseUp(unit).image, time)
+      .Run({MoveBy(200, back * 30000, 0)})
+      .Run({MoveBy(1500, back * 20000, 0)})
+      .Run(Hops(hops));
+}
+
+void Flinch(Millis time, Unit unit, const DuelReaction& reaction) {
+  const std::string figure = CloseUp(unit).figure;
+  Wince(Node(figure, time));
+  if (reaction.hit_action && IsAircraft(unit)) PlayArmatureAction(time, figure, pose::kHit, false);
+  SetLive2dPhysicsAcceleration(time, figure, reaction.jolt, 200, 0);
+  SetLive2dPhysicsAcceleration(time + reaction.jolt, figure, reaction.jolt, 1000, 0);
+}
+
+Millis ReactInDuel(Millis time, const BeHit& hit, const DuelReaction& reaction) {
+  const Side side = SideOf(hit.unit);
+  Flinch(time, hit.unit, reaction);
+  ShowAffixStrip(time, side, reaction.gift_chance);
+  const bool bursts = SkillHasBurst();
+  if (bursts) ShowBurst(time, side);
+  return time + PassTime(hit.frame_list, bursts ? kBurstFrameTime : param::perframe.Number());
 }
 
 void UpdateDuelHpBars(Millis time, Unit unit) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/playback.h"
+#include "host/actions.h"
 
 namespace sortie::battle {
 
@@ -21,18 +22,24 @@ bool ForwardAllShotHit();
 // Sets `Time_Hurt` and `target_role` for the messages that follow.
 void NoteHit(Millis time, Unit unit);
 
+// Up and down, from wherever the node stands.
+ActionList Hops(double count);
 void BounceBase(Millis time, Unit unit);
 // Nothing moves the close-up back.
-void KnockBackCloseUp(Millis time, Unit unit);
-// The figure winces and its hair flies; an aircraft's also plays its hit action.
-void Flinch(Millis time, Unit unit, bool hit_action);
-// The skill's affixes on the attacker's side. By chance a seasonal gift comes with them.
-void ShowAffixStrip(Millis time, Side hit_side);
+void KnockBackCloseUp(Millis time, Unit unit, double hops = 2);
 
-// Some skills announce themselves with a burst. Its frame time then replaces `perframe`.
-inline constexpr Millis kBurstFrameTime = 160;
-bool SkillHasBurst();
-void ShowBurst(Millis time, Side hit_side);
+struct DuelReaction {
+  // An aircraft's figure also plays its hit action.
+  bool hit_action = true;
+  // The length of each of the two pushes that make its hair fly.
+  Millis jolt = 150;
+  // A seasonal gift may come with the skill's affixes.
+  bool gift_chance = true;
+};
+void Flinch(Millis time, Unit unit, const DuelReaction& reaction = {});
+// The flinch, the skill's affixes on the attacker's side, and the burst with which some skills
+// announce themselves. Returns when the hit's own frame list would end.
+Millis ReactInDuel(Millis time, const BeHit& hit, const DuelReaction& reaction);
 
 void UpdateDuelHpBars(Millis time, Unit unit);
 

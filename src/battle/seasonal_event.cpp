@@ -16,7 +16,7 @@ bool BattleCanDropGifts() {
 bool SeasonalEventIsOpen() { return Ask(INVOKE_ACHIEVEMENT_DEMAND_MET, "XMAS_2016").Bool(); }
 
 IdList OpenSeasonalRules() {
-  IdList rules = GetProduceRuleFromTag(kSeasonalRuleTag);
+  IdList rules = GetProduceRuleFromTag(gifts::kRuleTag);
   std::erase_if(
       rules, [](ProduceRule rule) { return !GetProduceLineDemand(rule, kAnyKind, true).empty(); });
   return rules;

@@ -2,14 +2,9 @@
 #pragma once
 
 #include "host/production.h"
+#include "protocol/gifts.h"
 
 namespace sortie::battle {
-
-// Property tags of the event's produce rules: all of them, and those that give each kind of gift.
-inline constexpr Tag kSeasonalRuleTag = 742;
-inline constexpr Tag kThrownGiftTag = 743;
-inline constexpr Tag kFallingGiftTag = 744;
-inline constexpr Tag kPlaneGiftTag = 745;
 
 // A stage battle that is neither a simulation nor a replay.
 bool BattleCanDropGifts();

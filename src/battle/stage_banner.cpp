@@ -56,12 +56,6 @@ constexpr PhaseLook kLooks[] = {
      720000},
 };
 
-Node BlackLayer(Millis time, Text colour) {
-  return Layer(time, kBannerBlackLayer, kPlayBase, colour, ScreenWidth(), ScreenHeight())
-      .Anchor(0, 0)
-      .Pos(0, 0);
-}
-
 void Darken() {
   Node(kBannerBlackLayer).Anchor(0, 0).Pos(0, 0).Show();
   BlackLayer(100, "IC_022");
@@ -156,6 +150,12 @@ void ZoomField(RoundPhase phase) {
 }
 
 }  // namespace
+
+Node BlackLayer(Millis time, Text colour) {
+  return Layer(time, kBannerBlackLayer, kPlayBase, colour, ScreenWidth(), ScreenHeight())
+      .Anchor(0, 0)
+      .Pos(0, 0);
+}
 
 void OpenStageBanner(RoundPhase phase) {
   const PhaseLook& look = kLooks[PhaseNumber(phase) - 1];

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/round_phase.h"
+#include "kit/node.h"
 
 namespace sortie::battle {
 
@@ -12,6 +13,7 @@ namespace sortie::battle {
 inline constexpr Text kStepFont = "TankBattleUI_ImageBase_StepFont";
 // Made anew at every change of colour, so its children last from 200 to 6700 ms.
 inline constexpr Text kBannerBlackLayer = "TankBattleUI_PlayBase_BlackLayer";
+Node BlackLayer(Millis time, Text colour);
 
 // The sound, the step font's badge, the darkening, the title and the distance ruler.
 void OpenStageBanner(RoundPhase phase);

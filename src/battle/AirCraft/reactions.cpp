@@ -14,14 +14,8 @@ namespace {
 using namespace battle;
 
 void ShowDuelImpact(Millis time, const BeHit& hit, bool with_hit_action) {
-  const Side side = SideOf(hit.unit);
-  Flinch(time, hit.unit, with_hit_action && IsAircraft(hit.unit));
-  ShowAffixStrip(time, side);
-  const bool bursts = SkillHasBurst();
-  if (bursts) ShowBurst(time, side);
-  const Millis frame_time = bursts ? kBurstFrameTime : param::perframe.Number();
-  SendMessageForCompetitionEffectDelay(time + PassTime(hit.frame_list, frame_time),
-                                       FX_WEAPON_PANEL_CLOSE);
+  const Millis over = ReactInDuel(time, hit, {.hit_action = with_hit_action});
+  SendMessageForCompetitionEffectDelay(over, FX_WEAPON_PANEL_CLOSE);
   UpdateDuelHpBars(time, hit.unit);
 }
 

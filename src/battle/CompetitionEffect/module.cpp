@@ -4,6 +4,7 @@
 #include "battle/CompetitionEffect/director.h"
 #include "battle/CompetitionEffect/duel.h"
 #include "battle/CompetitionEffect/hit_feedback.h"
+#include "battle/CompetitionEffect/panels.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 
@@ -75,12 +76,12 @@ constexpr Registration kRegistrations[] = {
     {212, 224, FxMessage(FX_SPEED_STREAK_LEFT), dormant::ShowSpeedStreakLeft},
     {274, 286, FxMessage(FX_DIALOGUE_BUBBLE), DialogueCloseUp},
     {272, 284, FxMessage(FX_DIALOGUE_BUBBLE), dormant::DialogueCloseUp},
-    // PENDING {236, 248, FxMessage(FX_WEAPON_PANEL_OBVERSE), ...},
-    // PENDING {235, 247, FxMessage(FX_WEAPON_PANEL_REVERSE), ...},
-    // PENDING {237, 249, FxMessage(FX_WEAPON_PANEL_REMOVE_OBVERSE), ...},
-    // PENDING {238, 250, FxMessage(FX_WEAPON_PANEL_REMOVE_REVERSE), ...},
-    // PENDING {239, 251, FxMessage(FX_WEAPON_PANEL_SHOW), ...},
-    // PENDING {240, 252, FxMessage(FX_WEAPON_PANEL_CLOSE), ...},
+    {236, 248, FxMessage(FX_WEAPON_PANEL_OBVERSE), WeaponPanelObverse},
+    {235, 247, FxMessage(FX_WEAPON_PANEL_REVERSE), WeaponPanelReverse},
+    {237, 249, FxMessage(FX_WEAPON_PANEL_REMOVE_OBVERSE), WeaponPanelRemoveObverse},
+    {238, 250, FxMessage(FX_WEAPON_PANEL_REMOVE_REVERSE), WeaponPanelRemoveReverse},
+    {239, 251, FxMessage(FX_WEAPON_PANEL_SHOW), WeaponPanelShowRouter},
+    {240, 252, FxMessage(FX_WEAPON_PANEL_CLOSE), WeaponPanelCloseRouter},
     {257, 269, FxMessage(FX_AREA_TARGET_GREY), GreyAreaTarget},
     {241, 253, FxMessage(FX_HIDE_AT_BATTLE_END), AddToHideList},
     {282, 294, FxMessage(FX_RICOCHET_PIN), ThrowRicochetPin},
@@ -94,16 +95,16 @@ constexpr Registration kRegistrations[] = {
     {268, 280, FxMessage(FX_FOOTMAN_LOSSES), ShowInfantryLosses},
     {269, 281, FxMessage(FX_FOOTMAN_ICONS_UPDATE), UpdateInfantryIcons},
     {270, 282, FxMessage(FX_UNIT_BASES_RESET), ResetUnitBases},
-    // PENDING {217, 229, FxMessage(FX_BOSS_WARNING), ...},
+    {217, 229, FxMessage(FX_BOSS_WARNING), BossWarningBanner},
     {295, 307, FxMessage(FX_SCOUTING_CONTEST), PlayScoutingContest},
     {266, 278, FxMessage(FX_SCOUTING_CONTEST), dormant::PlayScoutingContestWithoutExposure},
-    // PENDING {267, 279, FxMessage(FX_SKILL_AFFIX_STRIP), ...},
+    {267, 279, FxMessage(FX_SKILL_AFFIX_STRIP), SkillAffixStrip},
     {273, 285, FxMessage(FX_DUEL_HP_BARS), DropDuelHpBar},
     {285, 297, FxMessage(FX_SCOUT_BAR_FILL), FillScoutBar},
     {286, 298, FxMessage(FX_STATUS_HIT), ShowStatusHit},
-    // PENDING {302, 314, FxMessage(FX_COMBAT_DATA_PANEL), ...},
-    // PENDING {300, 312, FxMessage(FX_COMBAT_DATA_LIST), ...},
-    // PENDING {299, 311, FxMessage(FX_COMBAT_DATA_DETAIL), ...},
+    {302, 314, FxMessage(FX_COMBAT_DATA_PANEL), CombatDataPanel},
+    {300, 312, FxMessage(FX_COMBAT_DATA_LIST), CombatDataList},
+    {299, 311, FxMessage(FX_COMBAT_DATA_DETAIL), CombatDataDetail},
     {290, 302, FxMessage(FX_TERRAIN_STATUS_ADDED), NoteTerrainStatus},
     {294, 306, FxMessage(FX_TERRAIN_STATUS_REMOVED), ForgetTerrainStatus},
     {296, 308, FxMessage(FX_TERRAIN_ARROWS), DrawTerrainMarkers},
@@ -120,7 +121,7 @@ constexpr Registration kRegistrations[] = {
     {315, 327, FxMessage(FX_SKY_CLOSEUP_DOWN_OBVERSE), SkyCloseUp<kObverse, Row::kLower>},
     {316, 328, FxMessage(FX_SKY_CLOSEUP_DOWN_REVERSE), SkyCloseUp<kReverse, Row::kLower>},
     {69, 77, EffectPlaying(EFFECT_HURT_FRAMES), dormant::PlayHurtFrames},
-    // PENDING {301, 313, GlobelParamInit(), ...},
+    {301, 313, GlobelParamInit(), CombatDataDefaults},
     {181, 193, GlobelParamInit(), InitBattleGlobals},
 };
 

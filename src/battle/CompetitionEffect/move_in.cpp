@@ -99,7 +99,7 @@ bool GiftIsOnOffer(const ScanRules& rules) {
   if (!BattleCanDropGifts()) return false;
   if (rules.asks_if_event_is_open && !SeasonalEventIsOpen()) return false;
   return std::ranges::any_of(OpenSeasonalRules(), [](ProduceRule rule) {
-    return RuleHasTag(rule, kFallingGiftTag) || RuleHasTag(rule, kPlaneGiftTag);
+    return RuleHasTag(rule, gifts::kFallingTag) || RuleHasTag(rule, gifts::kPlaneTag);
   });
 }
 

@@ -76,7 +76,7 @@ void ShowFrame() {
 // Of several rules with the gift's tag the last one counts.
 double GiftsOwned(Tag gift) {
   double owned = 0;
-  for (const ProduceRule rule : GetProduceRuleFromTag(kSeasonalRuleTag)) {
+  for (const ProduceRule rule : GetProduceRuleFromTag(gifts::kRuleTag)) {
     if (!RuleHasTag(rule, gift)) continue;
     const ResourceStruct demand = First(GetProduceLineDemand(rule, kQuestKind, kMetOrNot));
     owned = GetOwnedValueAccordingResourceStruct(demand, kQuestKind);
@@ -86,7 +86,7 @@ double GiftsOwned(Tag gift) {
 
 // Picks the phase and the duel in which a seasonal gift may show: early, until the player has two.
 void DrawSeasonalGift() {
-  const bool wide = GiftsOwned(kPlaneGiftTag) + GiftsOwned(kFallingGiftTag) > 1;
+  const bool wide = GiftsOwned(gifts::kPlaneTag) + GiftsOwned(gifts::kFallingTag) > 1;
   const double draw = random(1, wide ? 100 : 20);
   const int stage = draw <= 30 ? 1 : draw <= 70 ? 2 : 3;
   const double attack = random(1, wide ? 20 : 8);

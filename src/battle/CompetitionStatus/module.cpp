@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "battle/CompetitionStatus/laser_cannon.h"
 #include "battle/CompetitionStatus/mo_variant.h"
 #include "battle/CompetitionStatus/statuses.h"
 #include "protocol/effects.h"
@@ -20,8 +21,8 @@ constexpr Registration kRegistrations[] = {
     {6, 6, FxMessage(FX_STATUS_ROWS_REBUILD), DrawMarkersAfterGain},
     {8, 8, FxMessage(FX_STATUS_ICON_REMOVE), DrawMarkersAfterLoss},
 
-    // PENDING {10, 10, EffectPlaying(EFFECT_SHOT_LASER), ...},
-    // PENDING {11, 11, EffectPlaying(EFFECT_IMPACT_LASER), ...},
+    {10, 10, EffectPlaying(EFFECT_SHOT_LASER), PlayLaserCannonShot},
+    {11, 11, EffectPlaying(EFFECT_IMPACT_LASER), PlayLaserImpact},
 
     // PENDING {12, 12, FxMessage(FX_PARATROOP_DROP_SCENE), ...},
     // PENDING {13, 13, EffectPlaying(EFFECT_STRIKE_PARATROOP), ...},

@@ -22,6 +22,11 @@ void Shot::Trace(Text line) const {
 }
 
 Shot BeginShot(Text fire_frame, Text log_title) {
+  if (global::AOE_HIT_RESULT.String().empty()) global::AOE_HIT_RESULT.Set(param::hit_result.Get());
+  return BeginLoneShot(fire_frame, log_title);
+}
+
+Shot BeginLoneShot(Text fire_frame, Text log_title) {
   global::SKILL_TYPE_EFFECT.Set("");
   global::HIT_TIME.Set(0);
   const bool traced = !log_title.empty();
@@ -31,7 +36,6 @@ Shot BeginShot(Text fire_frame, Text log_title) {
   }
   CloneAllMessageParam();
   param::Fire_Frame.Set(fire_frame);
-  if (global::AOE_HIT_RESULT.String().empty()) global::AOE_HIT_RESULT.Set(param::hit_result.Get());
 
   const Unit attacker = param::source_role.Int();
   const Unit target = param::target_role.Int();

@@ -46,6 +46,8 @@ struct Shot {
 // Resets what the last shot left, hands the playback params on to every later message and reads
 // the shot from them. A `log_title` makes the shot traced.
 Shot BeginShot(Text fire_frame, Text log_title = "");
+// The same for a weapon that knows no area attack, and leaves `AOE_HIT_RESULT` alone.
+Shot BeginLoneShot(Text fire_frame, Text log_title = "");
 
 // Debug lines that some weapons add.
 void TraceEffectType(const Shot& shot);

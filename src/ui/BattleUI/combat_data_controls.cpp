@@ -1,7 +1,7 @@
 // The tabs and look buttons of the combat-data panel, which the battle presentation draws.
 #include "host/messages.h"
 #include "kit/node.h"
-#include "protocol/battle_frame.h"
+#include "protocol/combat_data.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
@@ -11,7 +11,7 @@
 namespace sortie::battle_ui {
 namespace {
 
-constexpr int kListRows = 7;
+using namespace combat_data;
 
 // A ranked record is seen from the other side, so its tabs take the other side's units.
 struct View {
@@ -23,8 +23,6 @@ constexpr View kViews[] = {{"We_Attack", "Enemy_Attack"},
                            {"Enemy_Attack", "We_Attack"},
                            {"Enemy_Defence", "We_Defence"}};
 
-std::string Backdrop() { return frame::kCombatDataPanel + "_Blackditu"; }
-
 void PaintTab(const Node& tab, bool selected) {
   tab.Picture(selected ? "kpxx-038" : "kpxx-039");
   const Node caption = Node(tab.name() + "_Text").Colour(selected ? "SC_059" : "SC_058");
@@ -32,9 +30,8 @@ void PaintTab(const Node& tab, bool selected) {
 }
 
 void ShowList(bool visible) {
-  Node(Backdrop() + "TitleBottom").Visible(visible);
-  for (int row = 1; row <= kListRows; ++row)
-    Node(Concat(Backdrop(), "Bottom", row)).Visible(visible);
+  Node(TitleBarName(kList)).Visible(visible);
+  for (int row = 1; row <= kMaxRows; ++row) Node(RowName(kList, row)).Visible(visible);
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ void ShowList(bool visible) {
 void SelectCombatDataView() {
   const bool record = global::BATTLE_ATTACK_TYPE.String() == "PVPREP";
   for (const View& view : kViews) {
-    const Node tab(Concat(Backdrop(), "_FunctionBT_", view.tab));
+    const Node tab(TabName(view.tab));
     const bool pressed = tab.name() == GetCurCustomMouseUINode();
     PaintTab(tab, pressed);
     if (pressed) global::SETTLETYPE.Set(record ? view.in_a_record : view.tab);
@@ -61,7 +58,7 @@ void ShowUnitDetail() {
 }
 
 void HideUnitDetail() {
-  Node(frame::kCombatDataPanel + "_Blackditu2").Remove();
+  Node(kDetail).Remove();
   ShowList(true);
 }
 

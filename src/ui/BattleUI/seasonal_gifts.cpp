@@ -5,6 +5,7 @@
 #include "kit/node.h"
 #include "kit/requests.h"
 #include "protocol/battle_frame.h"
+#include "protocol/gifts.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
@@ -19,9 +20,9 @@ struct Gift {
   Text picture;
   Point2D explosion_anchor;
 };
-constexpr Gift kPlane{745, "sdgj-002", {0, 50}};
-constexpr Gift kBouncing{743, "sdgj-001", {50, 50}};
-constexpr Gift kFalling{744, "sdgj-003", {50, 100}};
+constexpr Gift kPlane{gifts::kPlaneTag, "sdgj-002", {0, 50}};
+constexpr Gift kBouncing{gifts::kThrownTag, "sdgj-001", {50, 50}};
+constexpr Gift kFalling{gifts::kFallingTag, "sdgj-003", {50, 100}};
 
 constexpr Text kParachuteQueue = "chrismas_parachute";
 constexpr Text kShotSound = "gun_fire";
@@ -95,14 +96,14 @@ void ShootGiftPlane() {
   Explode(kHit, kPlane, button, container);
   // The empty container flies on.
   flash.RemoveAt(kHit);
-  Node(container.name() + "_chrismasgift_frame").RemoveAt(kHit);
-  Node(container.name() + "_chrismasgift_button").RemoveAt(kHit);
+  Node(container.name() + gifts::kPictureSuffix).RemoveAt(kHit);
+  Node(container.name() + gifts::kButtonSuffix).RemoveAt(kHit);
   SetQueuePRI("");
   PickUp(kPlane);
 }
 
 void ShootBouncingGift() {
-  CleanupQueuePRI("chrismas_ricochet");
+  CleanupQueuePRI(gifts::kThrownQueue);
   const Node button = ClickedNode();
   if (CountClick(button) > 1) return;
   Award(kBouncing);
