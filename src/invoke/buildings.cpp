@@ -11,23 +11,9 @@
 namespace sortie::invoke {
 namespace {
 
-constexpr Craft kHarbour = 18505;
-constexpr Craft kWorkBuilding = 18506;
-constexpr Style kBaseMapStyle = 358001;
 constexpr Tag kRefreshTag = 500;
 constexpr Tag kTalentCraftTag = 1401;
 constexpr Tag kGeneralWorkTag = 1176050;
-constexpr Id kUngatheredFundTypes[] = {6, 8};
-
-IdList LevelUpRules(Craft craft) {
-  return GetCraftBuildingLvUpProduceRuleEx(craft, GetCraftLv(craft));
-}
-
-bool CanBeBuilt(Craft craft) {
-  if (GetCraftLv(craft) != 0) return false;
-  const IdList rules = LevelUpRules(craft);
-  return !rules.empty() && DemandsMet(rules.front()) && GetProduceRuleLeftTime(rules.front()) == 0;
-}
 
 bool IsUpgrading(Craft craft) {
   const IdList rules = LevelUpRules(craft);
@@ -61,10 +47,7 @@ IdList FreeRefreshRules(Craft building) {
 }
 
 bool HarbourIsIdle() {
-  const Id level = GetCraftLv(kHarbour);
-  const IdList rules = level < GetCraftMaxLv(kHarbour)
-                           ? LevelUpRules(kHarbour)
-                           : GetCraftEffectingProduceRuleList(kHarbour, level, level);
+  const IdList rules = CurrentRules(kHarbour);
   return !rules.empty() && GetProduceRuleLeftTime(rules.front()) == 0;
 }
 
@@ -96,10 +79,6 @@ IdList GoodsOffered(ProduceRule refresh) {
   return goods;
 }
 
-bool CraftLevelsMet(ProduceRule rule) {
-  return GetProduceLineDemand(rule, kCraftKind, kUnmetOnly).empty();
-}
-
 // Two of the rule's tags and one of its costs, the money, may be foreign to the flags.
 bool FlagsMatch(ProduceRule rule, const IdList& flags, const IdList& flag_tags) {
   const auto foreign_tags = std::ranges::count_if(
@@ -116,19 +95,18 @@ bool FlagsMatch(ProduceRule rule, const IdList& flags, const IdList& flag_tags) 
 
 void BuildingStoredFunds() {
   const Craft building = Input(slot::kBuilding).Int();
-  const auto produced = [building](Fund fund) {
-    return !Contains(kUngatheredFundTypes, GetFundType(fund)) &&
-           GetPropertyValueByCraft(GetFundSpeedProperty(fund), building, GetCraftLv(building)) > 0;
-  };
-  ReplyBoxes(slot::kStoredFunds, Where(GetCraftBuildingToStorkFund(building), produced));
+  ReplyBoxes(slot::kStoredFunds, ProducedFunds(building, GetCraftBuildingToStorkFund(building)));
 }
 
 void GatherCapacityState() {
-  const IdList funds = Box(getCurrentInvokeParams(slot::kGatherFunds)).Ids();
-  if (!CheckGatherCapableResource(funds, true, true).empty())
-    return Reply(slot::kGatherState, "NORMAL");
-  const bool full = CheckGatherCapableResource(funds, true, false).size() == funds.size();
-  Reply(slot::kGatherState, full ? "FULL" : "EMPTY");
+  switch (GatherStateOf(Box(getCurrentInvokeParams(slot::kGatherFunds)).Ids())) {
+    case GatherState::kCollectable:
+      return Reply(slot::kGatherState, "NORMAL");
+    case GatherState::kFull:
+      return Reply(slot::kGatherState, "FULL");
+    case GatherState::kEmpty:
+      return Reply(slot::kGatherState, "EMPTY");
+  }
 }
 
 void BuildableMainCityCount() {

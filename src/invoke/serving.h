@@ -7,6 +7,7 @@
 #include "base/serial_params.h"
 #include "host/production.h"
 #include "invoke/requests.h"
+#include "kit/buildings.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/invoke_slots.h"
 
@@ -28,10 +29,6 @@ inline void ReplyBoxes(Id key, const IdList& ids) {
 
 inline bool AskIsSenior(Fund fund) {
   return Request(INVOKE_IS_SENIOR_FUND, Slots({{slot::kItem, fund}}))[slot::kSenior].Bool();
-}
-
-inline bool DemandsMet(ProduceRule rule) {
-  return GetProduceLineDemand(rule, kAnyKind, kUnmetOnly).empty();
 }
 
 inline bool RuleHasTag(ProduceRule rule, Tag tag) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/keys.h"
+#include "kit/buildings.h"
 
 namespace sortie::global {
 inline constexpr GlobalKey NavalPort_SelectAll{"NavalPort_SelectAll"};
@@ -10,8 +11,6 @@ inline constexpr GlobalKey NavalPort_SelectAll{"NavalPort_SelectAll"};
 namespace sortie::building_ui {
 
 inline constexpr Craft kHost = 18501;
-inline constexpr Craft kHarbour = 18505;
-inline constexpr Craft kWorkBuilding = 18506;
 inline constexpr Craft kGenerator = 18508;
 inline constexpr Craft kAircraftGenerator = 18509;
 

@@ -1,0 +1,68 @@
+#include "ui/BuildingUI/base_screen/screen.h"
+
+#include "host/texts.h"
+#include "kit/forms.h"
+#include "kit/guide.h"
+#include "kit/requests.h"
+#include "protocol/params.h"
+
+namespace sortie::building_ui {
+
+std::string LevelDemand::Sentence() const {
+  return GetClientShow("BaseLevelUp009", {level, craft});
+}
+
+std::optional<LevelDemand> FirstUnmetLevel(ProduceRule rule) {
+  const ResourceList unmet = GetProduceLineDemand(rule, kCraftKind, kUnmetOnly);
+  if (unmet.empty()) return std::nullopt;
+  return LevelDemand{IntToString(GetValueFromResourceStruct(unmet.front())),
+                     GetCraftName(GetCraftFromResourceStruct(unmet.front()))};
+}
+
+bool GuideToUpgrade(const Node& button, Point2D finger) {
+  if (!NoviceStepIsOpen(kUpgradeStep)) return false;
+  ShowGuide(
+      200, {.father = button, .words = "NoviceText020", .finger = finger, .box = {130000, 155000}});
+  return true;
+}
+
+Point2D PointOn(Text picture, double percent_x, double percent_y) {
+  return {PictureWidth(picture) * percent_x / 100, PictureHeight(picture) * percent_y / 100};
+}
+
+Node BuildingLevelBadge(Text name, Text digits_name, Text parent, Craft building) {
+  constexpr Text kBadge = "gjd-012";
+  const Node badge = Sprite(0, name, parent, kBadge);
+  PictureLabel(0, digits_name, badge, Concat(GetCraftLv(building)), "num-shop_vip")
+      .Pos(PictureCentre(kBadge))
+      .Scale(72);
+  return badge;
+}
+
+Node OpenBuildingPanel(Text panel, Text mask) {
+  Backdrop(panel, kMainForm, kBaseDimming, 200);
+  const std::string close_area = panel + "_TransparentBottom";
+  param::Type.Set("PressDown");
+  PushBackButton(close_area);
+  Button(0, close_area, panel, kBlankPicture)
+      .Pos(ScreenCentre())
+      .Size(ScreenWidth(), ScreenHeight())
+      .OnPress(MOUSE_CLOSE_BUILDING_PANEL);
+
+  const Node frame =
+      Sprite(0, panel + "_BlueBottom", panel, kBuildingPanelFrame).Pos(ScreenCentre());
+  Layer(0, mask, frame, kClearColour, PictureWidth(kBuildingPanelFrame),
+        PictureHeight(kBuildingPanelFrame))
+      .Pos(0, 0)
+      .TakeTouches();
+  return frame;
+}
+
+// Only one of the two is ever open, since each covers the ring that opens the other.
+void CloseBuildingPanel() {
+  Node(kUpgradePanel).Remove();
+  Node(kBuildingInfoPanel).Remove();
+  PopBackButton();
+}
+
+}  // namespace sortie::building_ui
