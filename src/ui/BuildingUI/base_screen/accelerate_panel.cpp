@@ -3,7 +3,6 @@
 #include "host/messages.h"
 #include "host/texts.h"
 #include "kit/forms.h"
-#include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
@@ -87,7 +86,7 @@ void DrawProgress(const Offer& offer) {
 }
 
 void DrawTerms(const Offer& offer) {
-  enum Row : Id { kSpendRow = 1, kFinishRow, kPriceRow };
+  enum Row : Id { kSpendRow = 1, kFinishRow };
   const auto say = [](Row row, Text part, Text words) {
     Label(0, kFrame + part, kFrame, words, 20)
         .Pos(OnDialog(50, row == kSpendRow ? 41 : 34))
@@ -99,13 +98,8 @@ void DrawTerms(const Offer& offer) {
   say(kSpendRow, "_Word3", GetClientShow(offer.Current() ? "BaseLevelUp016" : "BaseLevelUp006"));
   say(kFinishRow, "_Word4", GetCraftName(offer.building));
   say(kFinishRow, "_Word5", GetClientShow("BaseLevelUp008"));
-  ui::PriceLabel(kFrame + "_goldnum", kFrame, price, 22).Pos(OnDialog(50, 24)).InFlow(kPriceRow);
-  Sprite(0, kFrame + "GoldIcon", kFrame, FundIcon(price.fund))
-      .Pos(OnDialog(50, 24))
-      .Scale(65)
-      .InFlow(kPriceRow);
-  for (const Row row : {kSpendRow, kFinishRow, kPriceRow})
-    Node(kFrame).Arrange(row, kRowCentred, 2000);
+  for (const Row row : {kSpendRow, kFinishRow}) Node(kFrame).Arrange(row, kRowCentred, 2000);
+  DrawAccelerationPrice(Node(kFrame), price, OnDialog(50, 24));
 }
 
 void DrawFinishButton(const Offer& offer) {

@@ -66,14 +66,7 @@ Node RingButton(Text suffix, Text picture, double x, MouseEventId event) {
 }
 
 void TagWithRushPrice(const Node& button, const ui::Price& price) {
-  constexpr Id kPriceRow = 10;
-  const Point2D above{0, PictureWidth(kAcceleratePicture) / 2 + 18000};
-  ui::PriceLabel(button + "_goldnum", button, price, 22).Pos(above).InFlow(kPriceRow);
-  Sprite(0, button + "GoldIcon", button, FundIcon(price.fund))
-      .Pos(above)
-      .Scale(65)
-      .InFlow(kPriceRow);
-  button.Arrange(kPriceRow, kRowCentred, 0);
+  DrawAccelerationPrice(button, price, {0, PictureWidth(kAcceleratePicture) / 2 + 18000});
 }
 
 void OfferAccelerateRules(Craft building, ProduceRule rule, double seconds_left) {
@@ -98,22 +91,10 @@ void OfferDiamondRush(Craft building, double seconds_left) {
 }
 
 void OfferUpgrade(Craft building, ProduceRule rule) {
-  constexpr Id kPriceRow = 2;
   const Node button = RingButton("_LevelUp", kUpgradePicture, 427000, MOUSE_OPEN_UPGRADE)
                           .Keep(data::LevelUpCraft, building);
-  if (const ResourceList costs = ui::CostsOf(rule); !costs.empty()) {
-    const ui::Price price = ui::FirstPrice(costs);
-    const Point2D above{0, PictureHeight(kUpgradePicture) + 5000};
-    ui::PriceLabel(button + "_CostNum", button, price, 22)
-        .Pos(above)
-        .Outline(2000)
-        .InFlow(kPriceRow);
-    Sprite(0, button + "_CostIcon", button, FundIcon(price.fund))
-        .Pos(above)
-        .Scale(65)
-        .InFlow(kPriceRow);
-    button.Arrange(kPriceRow, kRowCentred, 2000);
-  }
+  if (const ResourceList costs = ui::CostsOf(rule); !costs.empty())
+    DrawUpgradePrice(button, ui::FirstPrice(costs), {0, PictureHeight(kUpgradePicture) + 5000});
   if (building == kHost) {
     GuideToUpgrade(button, {42000, 27000});
   } else {

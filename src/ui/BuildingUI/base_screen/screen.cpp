@@ -3,10 +3,29 @@
 #include "host/texts.h"
 #include "kit/forms.h"
 #include "kit/guide.h"
+#include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
 
 namespace sortie::building_ui {
+namespace {
+
+struct PriceRow {
+  Text label;
+  Text icon;
+  Id group;
+  double gap;
+
+  // Returns the label.
+  Node Draw(const Node& parent, const ui::Price& price, Point2D place) const {
+    const Node amount = ui::PriceLabel(parent + label, parent, price, 22).Pos(place).InFlow(group);
+    Sprite(0, parent + icon, parent, FundIcon(price.fund)).Pos(place).Scale(65).InFlow(group);
+    parent.Arrange(group, kRowCentred, gap);
+    return amount;
+  }
+};
+
+}  // namespace
 
 std::string LevelDemand::Sentence() const {
   return GetClientShow("BaseLevelUp009", {level, craft});
@@ -37,6 +56,14 @@ Node BuildingLevelBadge(Text name, Text digits_name, Text parent, Craft building
       .Pos(PictureCentre(kBadge))
       .Scale(72);
   return badge;
+}
+
+void DrawUpgradePrice(const Node& parent, const ui::Price& price, Point2D place) {
+  PriceRow{"_CostNum", "_CostIcon", 2, 2000}.Draw(parent, price, place).Outline(2000);
+}
+
+void DrawAccelerationPrice(const Node& parent, const ui::Price& price, Point2D place) {
+  PriceRow{"_goldnum", "GoldIcon", 10, 0}.Draw(parent, price, place);
 }
 
 Node OpenBuildingPanel(Text panel, Text mask) {

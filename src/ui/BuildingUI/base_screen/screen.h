@@ -7,6 +7,7 @@
 #include "protocol/node_data.h"
 #include "ui/BuildingUI/base_screen.h"
 #include "ui/BuildingUI/buildings.h"
+#include "ui/purchase.h"
 
 namespace sortie::data {
 inline constexpr host::Text CheckCraft{"CheckCraft"};
@@ -72,6 +73,10 @@ inline Point2D OnPanel(double x, double y) { return PointOn(kBuildingPanelFrame,
 inline Point2D OnDialog(double x, double y) { return PointOn(kBuildingDialogFrame, x, y); }
 
 Node BuildingLevelBadge(Text name, Text digits_name, Text parent, Craft building);
+
+// The price and its fund's icon, side by side at that point of a button or frame.
+void DrawUpgradePrice(const Node& parent, const ui::Price& price, Point2D place);
+void DrawAccelerationPrice(const Node& parent, const ui::Price& price, Point2D place);
 
 // A panel over the base that closes on a press outside its frame. Returns the frame.
 Node OpenBuildingPanel(Text panel, Text mask);

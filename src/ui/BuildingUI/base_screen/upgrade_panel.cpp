@@ -36,22 +36,10 @@ void GuideToConfirm(const Node& confirm) {
 }
 
 void ArmConfirm(const Node& confirm, Craft building, ProduceRule rule) {
-  constexpr Id kPriceRow = 2;
   const ResourceList costs = ui::CostsOf(rule);
   if (costs.empty()) return;
-  const ui::Price price = ui::FirstPrice(costs);
-  const Point2D centre = PictureCentre(kConfirmPicture);
-  ui::PriceLabel(confirm + "_CostNum", confirm, price, 22)
-      .Pos(centre)
-      .Outline(2000)
-      .InFlow(kPriceRow);
-  Sprite(0, confirm + "_CostIcon", confirm, FundIcon(price.fund))
-      .Pos(centre)
-      .Scale(65)
-      .InFlow(kPriceRow);
-  confirm.Arrange(kPriceRow, kRowCentred, 2000)
-      .OnClick(MOUSE_UPGRADE)
-      .Keep(data::Craft_ID, building);
+  DrawUpgradePrice(confirm, ui::FirstPrice(costs), PictureCentre(kConfirmPicture));
+  confirm.OnClick(MOUSE_UPGRADE).Keep(data::Craft_ID, building);
   global::CURRENT_STRUCTURE_PRODUCELINE.Set(rule);
 }
 
