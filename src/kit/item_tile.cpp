@@ -53,15 +53,21 @@ std::string DrawEquipmentMarks(const Node& frame, Point2D level_corner, Fund fun
   return level;
 }
 
-void DrawTypeColumn(const Node& frame, const TextList& types) {
+std::vector<Node> TypeColumn(const Node& frame, Text prefix, const TextList& types) {
+  std::vector<Node> marks;
   for (int row = 0; const std::string& type : types) {
-    const Node mark = Sprite(frame.time(), Concat(frame, "_ItemType_", row + 1), frame, type)
-                          .Pos(12000, 1000 + 22000 * row)
-                          .Anchor(50, 0)
-                          .Z(100);
-    SetUIObjectFunction(mark.time(), mark, {});
+    marks.push_back(Sprite(frame.time(), Concat(prefix, "_ItemType_", row + 1), frame, type)
+                        .Pos(12000, 1000 + 22000 * row)
+                        .Anchor(50, 0)
+                        .Z(100));
     ++row;
   }
+  return marks;
+}
+
+void DrawTypeColumn(const Node& frame, const TextList& types) {
+  for (const Node& mark : TypeColumn(frame, frame, types))
+    SetUIObjectFunction(mark.time(), mark, {});
   frame.Arrange(0, kRowCentred, 8000);
 }
 

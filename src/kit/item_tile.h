@@ -31,7 +31,10 @@ Node TypeMark(const Node& frame, Text picture);
 // The last type mark and the last level mark, "_ItemLevelMapping", that the item's styles hold.
 // Returns the level; "" when there is none.
 std::string DrawEquipmentMarks(const Node& frame, Point2D level_corner, Fund fund);
-// The type pictures as a column that rises along the frame's left edge.
+// The type pictures as a column that rises along the frame's left edge. They are named
+// `prefix`, "_ItemType_" and their number.
+std::vector<Node> TypeColumn(const Node& frame, Text prefix, const TextList& types);
+// The column as the award panels have it.
 void DrawTypeColumn(const Node& frame, const TextList& types);
 
 inline constexpr Tag kCostumeTag = 84;

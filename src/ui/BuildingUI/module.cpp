@@ -4,6 +4,7 @@
 #include "protocol/ui_messages.h"
 #include "ui/BuildingUI/base_screen.h"
 #include "ui/BuildingUI/buildings.h"
+#include "ui/BuildingUI/feeding/handlers.h"
 #include "ui/BuildingUI/harbour/handlers.h"
 
 namespace sortie::building_ui {
@@ -85,20 +86,20 @@ constexpr Registration kRegistrations[] = {
     {143, 158, Mouse(harbour::MOUSE_EXPERIENCE_INFO), harbour::ShowExperienceOffer},
 
     // The feeding event.
-    // PENDING {167, 189, UiMessage(UI_FEEDING_OPEN), ...},
-    // PENDING {167, 190, Mouse(MOUSE_OPEN_FEEDING_EVENT), ...},
-    // PENDING {168, 191, Mouse(MOUSE_FEEDING_CLOSE), ...},
-    // PENDING {169, 192, Mouse(MOUSE_FEEDING_ITEM_SLOT), ...},
-    // PENDING {170, 193, Mouse(MOUSE_FEEDING_BAG_TYPE), ...},
-    // PENDING {171, 194, UiMessage(UI_FEEDING_BAG_PAGE), ...},
-    // PENDING {172, 195, Mouse(MOUSE_FEEDING_BAG_ITEM), ...},
-    // PENDING {173, 196, Mouse(MOUSE_FEEDING_FEED), ...},
-    // PENDING {174, 197, Mouse(MOUSE_FEEDING_CLEAR_COOLDOWN), ...},
-    // PENDING {175, 198, Mouse(MOUSE_FEEDING_CLEAR_COOLDOWN_ANSWER), ...},
-    // PENDING {176, 199, UiMessage(UI_FEEDING_RESULT), ...},
-    // PENDING {177, 200, Mouse(MOUSE_FEEDING_SHOW_AWARDS), ...},
-    // PENDING {178, 201, Mouse(MOUSE_FEEDING_CONTINUE), ...},
-    // PENDING {179, 202, Mouse(MOUSE_FEEDING_MAGNIFIER), ...},
+    {167, 189, UiMessage(UI_FEEDING_OPEN), feeding::BuildScreen},
+    {167, 190, Mouse(MOUSE_OPEN_FEEDING_EVENT), feeding::BuildScreen},
+    {168, 191, Mouse(MOUSE_FEEDING_CLOSE), feeding::CloseScreen},
+    {169, 192, Mouse(MOUSE_FEEDING_ITEM_SLOT), feeding::OpenBag},
+    {170, 193, Mouse(MOUSE_FEEDING_BAG_TYPE), feeding::ChooseBagType},
+    {171, 194, UiMessage(UI_FEEDING_BAG_PAGE), feeding::DrawNextBagItem},
+    {172, 195, Mouse(MOUSE_FEEDING_BAG_ITEM), feeding::PickItem},
+    {173, 196, Mouse(MOUSE_FEEDING_FEED), feeding::Feed},
+    {174, 197, Mouse(MOUSE_FEEDING_CLEAR_COOLDOWN), feeding::OfferToClearCooldown},
+    {175, 198, Mouse(MOUSE_FEEDING_CLEAR_COOLDOWN_ANSWER), feeding::AnswerClearCooldown},
+    {176, 199, UiMessage(UI_FEEDING_RESULT), feeding::ShowResult},
+    {177, 200, Mouse(MOUSE_FEEDING_SHOW_AWARDS), feeding::ShowAwards},
+    {178, 201, Mouse(MOUSE_FEEDING_CONTINUE), feeding::Continue},
+    {179, 202, Mouse(MOUSE_FEEDING_MAGNIFIER), feeding::ShowHelp},
 
     {40, 40, GlobelParamInit(), InitScreenGlobals},
     {79, 85, GlobelParamInit(), InitSelectionGlobals},
