@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "headless/scene/player_input.h"
+#include "host/texts.h"
 #include "host/timers.h"
 #include "kit/forms.h"
 #include "protocol/globals.h"
