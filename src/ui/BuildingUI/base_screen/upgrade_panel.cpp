@@ -161,8 +161,7 @@ void ConfirmUpgrade() {
   Node(kUpgradePanel).Remove();
   PopBackButton();
   if (!ui::CheckPurchase(ui::Purchase::kUpgrade, ui::FirstPrice(costs), rule)) return;
-  param::ProduceLine.Set(rule);
-  SendMessageToCityDelay(0, CITY_CREATE_PRODUCE_LINE);
+  ui::OrderRule(rule);
   SendMessageForUIDelay(0, UI_BASE_STATE_NOTICE);
 }
 
