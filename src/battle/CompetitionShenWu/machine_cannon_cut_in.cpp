@@ -1,6 +1,7 @@
 // The caster sweeps in and falls back behind the cannon, which fires three bursts.
 #include "battle/CompetitionShenWu/cut_in.h"
 #include "battle/CompetitionShenWu/mo_skills.h"
+#include "battle/cut_in_effects.h"
 #include "battle/shots/effects.h"
 #include "kit/requests.h"
 
@@ -35,10 +36,7 @@ void SweepIn(CutIn& cut_in) {
   base.Anchor(0, 0);
 
   const Node figure = cut_in.Figure(0);
-  SetLive2dPhysicsAcceleration(0, figure, 200, 200, 1000);
-  SetLive2dPhysicsAcceleration(200, figure, 100, 0, 0);
-  SetLive2dPhysicsAcceleration(300, figure, 200, 0, 500);
-  SetLive2dPhysicsAcceleration(500, figure, 100, 0, 0);
+  SwingToRest(figure);
 
   base.At(500).Run({MoveTo(250, cut_in.X(-90000), 270000)}).Run({FadeTo(250, 255)});
   base.At(250).Run({MoveBy(2000, direction * 20000, 0)}).Run({ScaleTo(2000, 105)});

@@ -2,7 +2,7 @@
 #include "base/numbers.h"
 #include "battle/CompetitionShenWu/cut_in.h"
 #include "battle/CompetitionShenWu/mo_skills.h"
-#include "protocol/forms.h"
+#include "battle/cut_in_effects.h"
 #include "protocol/params.h"
 
 namespace sortie::competition_shen_wu {
@@ -78,15 +78,6 @@ void RaiseCaster(const CutIn& cut_in) {
   figure.Run({MoveBy(kRise, 25000, 50000)});
   Glare(figure.At(kRise / 2), 200);
   SetLive2dEyeBlinkEnable(kRise / 2, figure, false);
-}
-
-// It stands above the whole battle frame and swallows every touch.
-void WhiteFlash(Millis time) {
-  const Node flash =
-      Layer(time, UniqueName("White_Base"), kBattleLayer, "IC_003", ScreenWidth(), ScreenHeight());
-  flash.TakeTouches().Pos(0, 0).Anchor(0, 0).Z(500).Opacity(0);
-  SetButtonAnswerPriority(time, flash, -50);
-  flash.Run({FadeIn(150), FadeOut(300)}).RemoveAt(time + 150 + 300);
 }
 
 }  // namespace

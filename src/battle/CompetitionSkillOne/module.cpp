@@ -1,6 +1,8 @@
 #include "base/module.h"
 
 #include "battle/CompetitionSkillOne/block_marker.h"
+#include "battle/CompetitionSkillOne/cut_ins.h"
+#include "battle/CompetitionSkillOne/dormant/older_infantry.h"
 #include "battle/CompetitionSkillOne/dormant/older_shots.h"
 #include "battle/CompetitionSkillOne/ground_shell_shots.h"
 #include "battle/CompetitionSkillOne/shell_shots.h"
@@ -55,22 +57,22 @@ constexpr Registration kRegistrations[] = {
     // PENDING {85, 159, EffectPlaying(EFFECT_INFANTRY_ATTACK), PlayInfantryAttack},
     // PENDING {74, 157, FxMessage(FX_INFANTRY_VARIANT_1), dormant::...},
     // PENDING {74, 142, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
-    // PENDING {84, 152, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    {84, 152, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::DispatchInfantryAttack},
 
-    // PENDING {46, 52, FxMessage(FX_CUTIN_AIM_FIRE), DispatchAimFireCutIn},
-    // PENDING {47, 53, FxMessage(FX_CUTIN_AIM_FIRE_OBVERSE), PlayAimFireCutInObverse},
-    // PENDING {48, 54, FxMessage(FX_CUTIN_AIM_FIRE_REVERSE), PlayAimFireCutInReverse},
-    // PENDING {79, 147, FxMessage(FX_CUTIN_AIM_FIRE_NO_AIM_OBVERSE), PlayAimFireCutInObverseNoAim},
-    // PENDING {75, 143, FxMessage(FX_CUTIN_AIM_FIRE_NO_AIM_REVERSE), PlayAimFireCutInReverseNoAim},
-    // PENDING {70, 138, FxMessage(FX_CUTIN_ROCKET_LAUNCH), DispatchRocketCutIn},
-    // PENDING {71, 139, FxMessage(FX_CUTIN_ROCKET_LAUNCH_REVERSE), PlayRocketCutInReverse},
-    // PENDING {72, 140, FxMessage(FX_CUTIN_ROCKET_LAUNCH_OBVERSE), PlayRocketCutInObverse},
-    // PENDING {50, 57, FxMessage(FX_CUTIN_FACE_CLOSEUP), DispatchFaceCloseUp},
-    // PENDING {63, 113, FxMessage(FX_CUTIN_FACE_CLOSEUP_OBVERSE), PlayFaceCloseUpObverse},
-    // PENDING {64, 114, FxMessage(FX_CUTIN_FACE_CLOSEUP_REVERSE), PlayFaceCloseUpReverse},
-    // PENDING {86, 160, FxMessage(FX_CUTIN_HOWITZER), DispatchHowitzerCutIn},
-    // PENDING {87, 161, FxMessage(FX_CUTIN_HOWITZER_REVERSE), PlayHowitzerCutInReverse},
-    // PENDING {88, 162, FxMessage(FX_CUTIN_HOWITZER_OBVERSE), PlayHowitzerCutInObverse},
+    {46, 52, FxMessage(FX_CUTIN_AIM_FIRE), DispatchAimFireCutIn},
+    {47, 53, FxMessage(FX_CUTIN_AIM_FIRE_OBVERSE), PlayAimFireCutInObverse},
+    {48, 54, FxMessage(FX_CUTIN_AIM_FIRE_REVERSE), PlayAimFireCutInReverse},
+    {79, 147, FxMessage(FX_CUTIN_AIM_FIRE_NO_AIM_OBVERSE), PlayAimFireCutInObverseNoAim},
+    {75, 143, FxMessage(FX_CUTIN_AIM_FIRE_NO_AIM_REVERSE), PlayAimFireCutInReverseNoAim},
+    {70, 138, FxMessage(FX_CUTIN_ROCKET_LAUNCH), DispatchRocketCutIn},
+    {71, 139, FxMessage(FX_CUTIN_ROCKET_LAUNCH_REVERSE), PlayRocketCutInReverse},
+    {72, 140, FxMessage(FX_CUTIN_ROCKET_LAUNCH_OBVERSE), PlayRocketCutInObverse},
+    {50, 57, FxMessage(FX_CUTIN_FACE_CLOSEUP), DispatchFaceCloseUp},
+    {63, 113, FxMessage(FX_CUTIN_FACE_CLOSEUP_OBVERSE), PlayFaceCloseUpObverse},
+    {64, 114, FxMessage(FX_CUTIN_FACE_CLOSEUP_REVERSE), PlayFaceCloseUpReverse},
+    {86, 160, FxMessage(FX_CUTIN_HOWITZER), DispatchHowitzerCutIn},
+    {87, 161, FxMessage(FX_CUTIN_HOWITZER_REVERSE), PlayHowitzerCutInReverse},
+    {88, 162, FxMessage(FX_CUTIN_HOWITZER_OBVERSE), PlayHowitzerCutInObverse},
 
     {96, 170, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayPiercingShotOld},
     {100, 177, EffectPlaying(EFFECT_SHOT_AP_APCR), dormant::PlayFlakShotOld},
