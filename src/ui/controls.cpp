@@ -12,9 +12,13 @@ Point2D OnScreen(double across, double up) {
   return {percentOf(ScreenWidth(), across), percentOf(ScreenHeight(), up)};
 }
 
+void ForgiveSlips(const Node& button) {
+  SetButtonSuspendDragRange(button.time(), button, 15000, 15000);
+}
+
 void SteadyClicks(const Node& button) {
   SetButtonClickDelay(button.time(), button, kClickDelay);
-  SetButtonSuspendDragRange(button.time(), button, 15000, 15000);
+  ForgiveSlips(button);
 }
 
 void LetDragsThrough(const Node& button) {

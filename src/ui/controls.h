@@ -10,7 +10,9 @@ Point2D Within(Text picture, double across, double up);
 Point2D OnScreen(double across, double up);
 
 inline constexpr Millis kClickDelay = 500;
-// Ignores a second click within the delay, and forgives a finger that slips a little.
+// A finger that slips a little still clicks.
+void ForgiveSlips(const Node& button);
+// That, and a second click within the delay is ignored.
 void SteadyClicks(const Node& button);
 // A drag that starts on the button scrolls the view beneath, and is no click.
 void LetDragsThrough(const Node& button);

@@ -13,6 +13,7 @@
 #include "ui/AssaultUI/ids.h"
 #include "ui/AssaultUI/stages.h"
 #include "ui/AssaultUI/widgets.h"
+#include "ui/controls.h"
 
 namespace sortie::assault_ui {
 namespace {
@@ -59,7 +60,7 @@ void DrawCloseButton() {
   PushBackButton(name);
   const Node button = Button(0, name, kCheckBackground, "kpsj-011", "", 22)
                           .Pos(ScreenWidth() - 38000, ScreenHeight() - 36000);
-  ForgiveSlips(button);
+  ui::ForgiveSlips(button);
   button.OnClick(MOUSE_CHECK_PANEL_CLOSE);
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 #include "ui/AssaultUI/widgets.h"
+#include "ui/controls.h"
 
 namespace sortie::assault_ui {
 namespace {
@@ -14,7 +15,7 @@ Node Tile(const TileSlot& slot, Text picture, double scale) {
   const Node tile = Button(0, Concat(slot.strip, slot.stem, slot.number), slot.strip, picture)
                         .Pos(slot.x, 5000)
                         .Scale(scale);
-  LetDragsThrough(tile);
+  ui::LetDragsThrough(tile);
   return tile;
 }
 

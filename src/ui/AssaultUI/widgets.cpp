@@ -1,6 +1,7 @@
 #include "ui/AssaultUI/widgets.h"
 
 #include "host/texts.h"
+#include "ui/controls.h"
 
 namespace sortie::assault_ui {
 
@@ -35,16 +36,8 @@ Node SideButton(Text name, Text parent, Text picture, SidePlace place) {
                           .Pos(ScreenWidth() - 8000, place.y)
                           .Anchor(100, place.anchor_y)
                           .Z(place.z);
-  SetButtonClickDelay(0, button, 500);
-  ForgiveSlips(button);
+  ui::SteadyClicks(button);
   return button;
-}
-
-void ForgiveSlips(const Node& button) { SetButtonSuspendDragRange(0, button, 15000, 15000); }
-
-void LetDragsThrough(const Node& button) {
-  setButtonTouchDownNotStopTransfer(0, button);
-  SetButtonMoveNotProcessRelease(0, button);
 }
 
 }  // namespace sortie::assault_ui

@@ -44,9 +44,4 @@ inline constexpr SidePlace kDummyBattlePlace{220000, 100, 110};
 inline constexpr SidePlace kBackPlace{30000, 0, 200};
 Node SideButton(Text name, Text parent, Text picture, SidePlace place);
 
-// A touch that wanders a little still counts as a click.
-void ForgiveSlips(const Node& button);
-// A touch that starts on the button drags the scroll view beneath, and then clicks nothing.
-void LetDragsThrough(const Node& button);
-
 }  // namespace sortie::assault_ui

@@ -14,6 +14,7 @@
 #include "ui/AssaultUI/reward_strip.h"
 #include "ui/AssaultUI/stages.h"
 #include "ui/AssaultUI/widgets.h"
+#include "ui/controls.h"
 
 namespace sortie::assault_ui {
 namespace {
@@ -129,7 +130,7 @@ void OfferSkipping(const Entrance& entrance, Level stage) {
                           .Keep(data::Bool, false)
                           .Keep(data::Chapter_ID, entrance.stage)
                           .OnClick(MOUSE_SKIP_TOGGLE);
-  ForgiveSlips(toggle);
+  ui::ForgiveSlips(toggle);
   KeyLabel(toggle + "_Text", toggle, "chapter014", 20)
       .Pos(PictureWidth(kPicture) + 4000, PictureHeight(kPicture) / 2)
       .Anchor(0, 50);

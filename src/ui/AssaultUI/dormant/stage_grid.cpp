@@ -13,6 +13,7 @@
 #include "ui/AssaultUI/ids.h"
 #include "ui/AssaultUI/stages.h"
 #include "ui/AssaultUI/widgets.h"
+#include "ui/controls.h"
 
 namespace sortie::assault_ui {
 namespace {
@@ -168,7 +169,7 @@ void DrawCell(Id number, Level stage, Text picture, double content_height) {
                           .Keep(data::StageNumber, stage)
                           .OnClick(MOUSE_RAID_STAGE);
   SetButtonClickDelay(0, button, 500);
-  LetDragsThrough(button);
+  ui::LetDragsThrough(button);
 
   const Cell cell{button, number, stage};
   DrawCover(cell, "", picture);
