@@ -8,6 +8,7 @@
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
 #include "ui/BuildingUI/base_screen/screen.h"
+#include "ui/controls.h"
 #include "ui/purchase.h"
 
 namespace sortie::building_ui {
@@ -53,10 +54,7 @@ void DrawFrame(const Offer& offer) {
   Holder(0, kContainer, kPanel).Anchor(0, 0).Pos(0, 0);
   const std::string close_area = kContainer + "_CloseBT";
   if (offer.Current()) PushBackButton(close_area);
-  Button(0, close_area, kContainer, kBlankPicture)
-      .Pos(ScreenCentre())
-      .Size(ScreenWidth(), ScreenHeight())
-      .OnClick(MOUSE_CLOSE_ACCELERATION);
+  ui::TapArea(close_area, kContainer).OnClick(MOUSE_CLOSE_ACCELERATION);
 
   Sprite(0, kFrame, kContainer, kBuildingDialogFrame).Pos(ScreenCentre());
   Button(0, kFrame + "_BlockBT", kFrame, kBlankPicture)

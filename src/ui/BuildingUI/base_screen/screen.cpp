@@ -6,6 +6,7 @@
 #include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
+#include "ui/controls.h"
 
 namespace sortie::building_ui {
 namespace {
@@ -71,10 +72,7 @@ Node OpenBuildingPanel(Text panel, Text mask) {
   const std::string close_area = panel + "_TransparentBottom";
   param::Type.Set("PressDown");
   PushBackButton(close_area);
-  Button(0, close_area, panel, kBlankPicture)
-      .Pos(ScreenCentre())
-      .Size(ScreenWidth(), ScreenHeight())
-      .OnPress(MOUSE_CLOSE_BUILDING_PANEL);
+  ui::TapArea(close_area, panel).OnPress(MOUSE_CLOSE_BUILDING_PANEL);
 
   const Node frame =
       Sprite(0, panel + "_BlueBottom", panel, kBuildingPanelFrame).Pos(ScreenCentre());
