@@ -1,7 +1,9 @@
 #include "host/voices.h"
 
+#include "headless/game/game.h"
 #include "headless/host.h"
 #include "headless/scenario/world.h"
+#include "headless/scene/scene.h"
 #include "headless/timeline.h"
 #include "host/data_packages.h"
 
@@ -32,5 +34,11 @@ void SetCVLanguageCode(Text code) {
 
 std::string GetCVLanguageCode() { return Service<Voices>().language; }
 TextList GetSystemAllowCVLanguageCodeList() { return Service<Voices>().allowed; }
+
+void PreloadVoiceWithDialogueId(Id line) { Command(__func__, {line}); }
+Millis GetVoiceTime(Id line) { return TheGame().lines[line].voice_time; }
+void RolePlayVoiceDelay(Millis delay, Text figure, Id line) {
+  Operate(delay, __func__, figure, {line});
+}
 
 }  // namespace sortie::host

@@ -184,6 +184,7 @@ struct ModelRow : Row {
 
 struct LineRow : Row {
   std::string text;
+  Millis voice_time = 0;
 };
 
 // A race, a nation or a rarity.

@@ -41,7 +41,10 @@ void ReadFrom(Input input, ModelRow& row) {
   }
 }
 
-void ReadFrom(Input input, LineRow& row) { input.Read("text", row.text); }
+void ReadFrom(Input input, LineRow& row) {
+  input.Read("text", row.text);
+  input.Read("voice_time", row.voice_time);
+}
 
 void ReadFrom(Input input, EmblemRow& row) {
   input.Read("name", row.name);

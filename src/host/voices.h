@@ -13,4 +13,10 @@ void UnloadVoiceWithModelId(Model model);
 std::string GetCVLanguageCode();
 TextList GetSystemAllowCVLanguageCodeList();
 
+void PreloadVoiceWithDialogueId(Id line);
+// How long the line takes to say. The answer does not wait for the voice to load.
+Millis GetVoiceTime(Id line);
+// The figure says the line, moving its lips.
+void RolePlayVoiceDelay(Millis delay, Text figure, Id line);
+
 }  // namespace sortie::host

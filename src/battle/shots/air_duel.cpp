@@ -1,33 +1,26 @@
 #include "battle/shots/air_duel.h"
 
+#include "battle/wipe.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
 
 namespace sortie::battle::shots {
 namespace {
 
-constexpr Millis kWipeTime = 1100;
-
-Node WipeStrip(Millis time, Text suffix, Text parent, double x_scale, Point2D position) {
-  return Sprite(time, kImageBase + "_BackgroundLayer" + suffix, parent, "zd-030")
-      .Anchor(0, 0)
-      .ScaleX(x_scale)
-      .Pos(position)
-      .Z(900);
-}
+constexpr Text kWipe = "TankBattleUI_ImageBase_BackgroundLayer";
 
 // Both wipes return when they hide the screen.
 Millis WipeAcross(const Shot& shot, Millis start, Text parent) {
-  const double screen = ScreenWidth() * shot.direction();
-  const Node strip = WipeStrip(start, "2", parent, -100 * shot.direction(), {2 * screen, 0});
-  WipeStrip(start, "_Son", strip, -100, {5000, 0});
-  strip.Run({MoveBy(kWipeTime, -3 * screen, 0)}).RemoveAt(start + kWipeTime);
+  const double direction = shot.direction();
+  const Sweep sweep{
+      .from = 2 * ScreenWidth() * direction, .heading = -direction, .x_scale = -100 * direction};
+  SweepWipe(start, kWipe + "2", kWipe + "_Son", parent, sweep).RemoveAt(start + kWipeTime);
   return start + 650;
 }
 
 Millis WipeDown(const Shot& shot, Millis start, Text parent) {
   const auto drop = [&](Text suffix, double x) {
-    WipeStrip(start, suffix, parent, -100 * shot.direction(), {x, 2 * ScreenHeight()})
+    WipeStrip(start, kWipe + suffix, parent, -100 * shot.direction(), {x, 2 * ScreenHeight()})
         .Rotate(90)
         .Run({MoveBy(kWipeTime, 0, -3 * ScreenHeight())})
         .RemoveAt(start + kWipeTime);
