@@ -23,6 +23,9 @@ inline constexpr Tag kEntry = 1012;
 inline constexpr Tag kAttack = 1022;
 }  // namespace voice
 
+// Lends its portrait and its voice to every support unit.
+inline constexpr Model kStockPilot = 11316;
+
 // These act at the node's moment.
 inline void Perform(const Node& figure, int action, bool loop = false) {
   PlayArmatureAction(figure.time(), figure, action, loop);

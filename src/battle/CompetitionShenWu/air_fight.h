@@ -1,16 +1,7 @@
 // The air-fight strike: a support pilot flies in and strafes the target.
 #pragma once
 
-#include "host/types.h"
-
 namespace sortie::competition_shen_wu {
-
-// The opener makes both figures, and the scene takes them over.
-inline constexpr Text kPilotFigure = "AirBattel_Meizi_1";
-inline constexpr Text kTargetFigure = "AirBattel_Meizi_2";
-
-// The opener's roll of 1 to 100 chooses between the scene's fly-by and its dialogue.
-constexpr bool IsFlyBy(double odds) { return odds > 50; }
 
 void OpenAirFightStrike();
 void PlayDogfightScene();

@@ -3,11 +3,14 @@
 
 #include "base/numbers.h"
 #include "battle/CompetitionShenWu/air_fight.h"
+#include "battle/figure.h"
+#include "battle/mo/opener.h"
 #include "battle/playback.h"
-#include "battle/support/pilot.h"
+#include "battle/shots/cues.h"
+#include "battle/support/banner_strike.h"
 #include "battle/support/sky.h"
 #include "battle/unit_base.h"
-#include "host/figures.h"
+#include "battle/unit_model.h"
 #include "host/models.h"
 #include "host/voices.h"
 #include "kit/requests.h"
@@ -20,14 +23,15 @@ namespace sortie::competition_shen_wu {
 
 using namespace battle;
 using namespace battle::support;
+using shots::Cue;
 
 namespace {
 
 constexpr Tag kDialogueLine = 1032;
 constexpr Tag kFlyByLine = 1033;
-constexpr int kIdleAction = 1;
 constexpr int kAttackFace = 11;
 
+constexpr Text kPilotFigure = "AirBattel_Meizi_1";
 constexpr Text kGunFire = "eff_saosheshouji";
 constexpr Text kGunFireSuffix = "_jiqiangxuliezhen";
 constexpr Text kGunSound = "fighter_bf109_gun";
@@ -37,7 +41,8 @@ constexpr Millis kGunViewFire = 3300;
 constexpr Text kFinaleSky = "TankBattleUI_PlayBase_Layer";
 constexpr Text kFinaleGround = "TankBattleUI_PlayBase_Land";
 
-void Cue(Millis time, FxMessageId id) { SendMessageForCompetitionEffectDelay(time, id); }
+// The opener's roll of 1 to 100 chooses between the fly-by and the dialogue.
+constexpr bool IsFlyBy(double odds) { return odds > 50; }
 
 Node FullScreen(Millis time, Text name, Text parent, Text colour) {
   return Layer(time, name, parent, colour, ScreenWidth(), ScreenHeight()).Pos(0, 0).Anchor(0, 0);
@@ -94,7 +99,7 @@ Millis PlayDialogueVariant(Model pilot) {
   const Node figure(kPilotFigure);
   OpenDialogueLayer(0);
   RefatherUINode(0, figure, kDialogueLayer);
-  ZoomPast(figure, kPilotAttacks, 1);
+  ZoomPast(figure, pose::kAttackFlying, 1);
   PlaySound(0, "fighter_bf109_propeller");
   const auto line = ShowDialogue(figure, pilot);
   const Millis wipe = 4000 + (line ? line->length : 0);
@@ -166,7 +171,7 @@ void DiveThroughClouds(Millis start, double height) {
 
 void EnterFlying(const Node& figure, Point2D position) {
   figure.Anchor(50, 50).Pos(position).Z(100);
-  PlayArmatureAction(figure.time(), figure, kPilotFlies, false);
+  Perform(figure, pose::kFly);
   SetLive2dPhysicsOn(figure.time(), figure, false);
 }
 
@@ -182,7 +187,7 @@ Millis PlayFlyBy(const Node& figure, Model pilot, Millis start, const FlyBy& pas
   SayLine(figure.At(start + 2300), pilot, kFlyByLine);
   Hover(figure.At(start + 3000));
   RunLive2dExpression(start + 3300, figure, kAttackFace, true, 200, 100);
-  PlayArmatureAction(start + pass.aim, figure, kPilotAttacks, false);
+  Perform(figure.At(start + pass.aim), pose::kAttackFlying);
 
   const Millis silent = start + pass.fire + 3000;
   Frames(start + pass.fire, Concat(figure, kGunFireSuffix), figure, kGunFire)
@@ -202,7 +207,7 @@ void OpenDialogueLayer(Millis time) {
 void ZoomPast(const Node& figure, int action, double direction) {
   const double x = direction > 0 ? -200000 : ScreenWidth() + 200000;
   figure.Anchor(0, 50).Pos(x, ScreenHeight() / 2 - 190000).Scale(200 * direction, 200);
-  PlayArmatureAction(figure.time(), figure, action, false);
+  Perform(figure, action);
   SetLive2dPhysicsOn(figure.time(), figure, false);
   figure.Run({MoveBy(300, -1000000 * direction, -600000), MoveBy(400, 400000 * direction, 600000),
               MoveBy(400, 600000 * direction, 0)});
@@ -233,7 +238,7 @@ std::optional<VoicedLine> ShowDialogue(const Node& figure, Model pilot) {
 Millis StrafeTarget(const Node& target, const Finale& finale) {
   ShowFinaleScenery(target.time(), finale.direction);
   target.Anchor(50, 50).Pos(TargetSpot(finale.direction)).Z(160);
-  PlayArmatureAction(target.time(), target, kIdleAction, true);
+  Perform(target, pose::kIdle, /*loop=*/true);
   SetLive2dPhysicsOn(target.time(), target, true);
 
   const Node strafed = target.After(kStrafeWait);
@@ -257,17 +262,28 @@ Millis StrafeTarget(const Node& target, const Finale& finale) {
   return end;
 }
 
-void AimDamageAtTarget() {
-  const Point2D spot = TargetSpot(1);
-  global::MO_DAMAGE_X.Set(spot.x);
-  global::MO_DAMAGE_Y.Set(spot.y);
+void AimDamageAtTarget() { mo::SetDamageSpot(TargetSpot(1)); }
+
+void OpenAirFightStrike() {
+  Cue(0, FX_SKY_BG_REMOVE);
+  const QueueScope queue;
+  const auto scene = OpenWithBanner(WornModel);
+  if (!scene) return;
+
+  const double odds = random(1, 100);
+  param::atack_type.Set(odds);
+  CreateHeadRole2(*scene, kPilotFigure, kPlayBase, param::footman_id.Int(), 0, 0, 45);
+  CreateHeadRole2(*scene, kTargetFigure, kPlayBase, WornModel(param::target_role.Int()), 0, 0, 45);
+  Cue(*scene, FX_DOGFIGHT_SCENE);
+  AimDamageAtTarget();
+  const Millis hit = *scene + (IsFlyBy(odds) ? 10000 : 7000);
+  mo::SetPace(hit, kDamageWait, hit + 6500);
 }
 
 void PlayDogfightScene() {
   Cue(0, FX_SKY_BG_REMOVE);
   const QueueScope queue;
-  SetEffectType(EffectType::kRoll);
-  global::SKILL_TYPE_EFFECT.Set("MO");
+  mo::EnterMoStyle();
   CloneAllMessageParam();
   if (global::AOE_HIT_RESULT.String().empty()) global::AOE_HIT_RESULT.Set(param::hit_result.Get());
   AimDamageAtTarget();

@@ -8,6 +8,7 @@
 
 namespace sortie::competition_shen_wu {
 
+inline constexpr Text kTargetFigure = "AirBattel_Meizi_2";
 inline constexpr Text kWindowPicture = "zdjtx-008";
 inline constexpr Text kDialogueLayer = "TankBattleUI_PlayBase_BackgroundLayer";
 inline constexpr Text kLeftHitCloud = "TankBattleUI_PlayBase_Layer_Cloud_IMG_1";

@@ -1,6 +1,7 @@
 #include "base/module.h"
 
 #include "battle/CompetitionShenWu/mo_skills.h"
+#include "battle/CompetitionShenWu/air_fight.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -46,20 +47,20 @@ constexpr Registration kRegistrations[] = {
     {25, 30, FxMessage(FX_MO_TWIN_CANNON_HITS), PlayMoTwinCannonHits},
 
     // The air fight.
-    // PENDING {28, 33, FxMessage(FX_DOGFIGHT_SCENE), ...},
-    // PENDING {35, 41, EffectPlaying(EFFECT_STRIKE_CLOUD_SCENE), ...},
-    // PENDING {29, 34, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK), ...},
-    // PENDING {29, 35, EffectPlaying(EFFECT_STRIKE_AIR_FIGHT), ...},
-    // PENDING {38, 44, EffectPlaying(EFFECT_STRIKE_AIR_FIGHT), ...},
-    // PENDING {36, 42, FxMessage(FX_AIRFIGHT_DAMAGE_NUMBERS), ...},
-    // PENDING {37, 43, FxMessage(FX_AIRFIGHT_MISS), ...},
-    // PENDING {30, 36, FxMessage(FX_HIT_CLOUDS_SHOW), ...},
-    // PENDING {31, 37, FxMessage(FX_HIT_CLOUDS_CLEAR), ...},
-    // PENDING {32, 38, FxMessage(FX_FIGHT_CLOUDS_START), ...},
-    // PENDING {33, 39, FxMessage(FX_FIGHT_CLOUDS_STOP), ...},
-    // PENDING {34, 40, EffectPlaying(EFFECT_SHOT_APDS), ...},
-    // PENDING {40, 46, FxMessage(FX_PARATROOP_DROP_SCENE), ...},
-    // PENDING {39, 45, EffectPlaying(EFFECT_SHOT_APDS), ...},
+    {28, 33, FxMessage(FX_DOGFIGHT_SCENE), PlayDogfightScene},
+    {35, 41, EffectPlaying(EFFECT_STRIKE_CLOUD_SCENE), dormant::PlayCloudStrafeScene},
+    {29, 34, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK), dormant::PlayMaskedAirFight},
+    {29, 35, EffectPlaying(EFFECT_STRIKE_AIR_FIGHT), dormant::PlayMaskedAirFight},
+    {38, 44, EffectPlaying(EFFECT_STRIKE_AIR_FIGHT), OpenAirFightStrike},
+    {36, 42, FxMessage(FX_AIRFIGHT_DAMAGE_NUMBERS), ShowAirFightDamageNumbers},
+    {37, 43, FxMessage(FX_AIRFIGHT_MISS), ShowAirFightMiss},
+    {30, 36, FxMessage(FX_HIT_CLOUDS_SHOW), ShowHitClouds},
+    {31, 37, FxMessage(FX_HIT_CLOUDS_CLEAR), ClearHitClouds},
+    {32, 38, FxMessage(FX_FIGHT_CLOUDS_START), StartFightClouds},
+    {33, 39, FxMessage(FX_FIGHT_CLOUDS_STOP), StopFightClouds},
+    {34, 40, EffectPlaying(EFFECT_SHOT_APDS), dormant::PlayPilotCardAirFight},
+    {40, 46, FxMessage(FX_PARATROOP_DROP_SCENE), dormant::PlayParatroopDropOld},
+    {39, 45, EffectPlaying(EFFECT_SHOT_APDS), dormant::OpenParatroopStrikeOld},
 
     {5, 5, GlobelParamInit(), InitMoGlobals},
 };

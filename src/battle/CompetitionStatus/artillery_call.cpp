@@ -1,10 +1,9 @@
 // The artillery call: the caller radios for fire, the view races to the battery, and a gun fires.
 #include "battle/CompetitionStatus/support_strikes.h"
-#include "battle/close_up.h"
+#include "battle/mo/duel_image.h"
 #include "battle/shots/cues.h"
 #include "battle/shots/effects.h"
 #include "battle/unit_model.h"
-#include "host/figures.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
 
@@ -13,9 +12,7 @@ namespace {
 
 using namespace battle;
 
-constexpr int kDriveIn = 2;
-constexpr int kFire = 3;
-constexpr int kTakeAim = 13;
+constexpr int kRollingPose = 2;
 
 // Returns the walkie-talkie at the moment the call is over.
 Node RadioForFire(Unit caller, Side side) {
@@ -40,16 +37,16 @@ Node RadioForFire(Unit caller, Side side) {
 }
 
 // Returns when the gun stands.
-Millis BringUpGun(Millis time, const CloseUp& gun, Side side) {
+Millis BringUpGun(Millis time, const mo::DuelImage& gun, Side side) {
   constexpr Millis kDriveTime = 1200;
-  Node(gun.base, time)
+  gun.base.At(time)
       .Pos(side.Pick(-100000.0, ScreenWidth() + 100000), ScreenHeight() / 2)
       .Scale(40 * side.direction(), 40)
       .Opacity(255)
       .Show();
-  Node(gun.image, time).Pos(0, 0);
-  const Node figure = Node(gun.figure, time).Pos(0, 0).Scale(80);
-  PlayArmatureAction(time, figure, kDriveIn, false);
+  gun.picture.At(time).Pos(0, 0);
+  const Node figure = gun.figure.At(time).Pos(0, 0).Scale(80);
+  Perform(figure, kRollingPose);
   SetLive2dPhysicsOn(time, figure, true);
   figure.Run({AccelerateBy(kDriveTime, 700000, 0, 0)});
   return time + kDriveTime;
@@ -64,11 +61,12 @@ void PlayArtilleryRadioCall() {
   const Side side = SideOf(caller);
   const Node radio = RadioForFire(caller, side);
 
-  const CloseUp gun(caller, kPlayBase);
+  const mo::DuelImage gun(caller);
   const Millis in_place = BringUpGun(radio.time() + 500, gun, side);
-  PlayArmatureAction(in_place, gun.figure, kTakeAim, false);
-  const Millis aimed = in_place + GetArmatureActionTimeWithModelId(BaseModel(caller), kTakeAim);
-  PlayArmatureAction(aimed, gun.figure, kFire, false);
+  Perform(gun.figure.At(in_place), pose::kDriveIn);
+  const Millis aimed =
+      in_place + GetArmatureActionTimeWithModelId(BaseModel(caller), pose::kDriveIn);
+  Perform(gun.figure.At(aimed), pose::kAttack);
 
   constexpr shots::Clip kFlash{"openfire_gaobao", 150};
   const Millis shot = aimed + 500;
@@ -78,7 +76,7 @@ void PlayArtilleryRadioCall() {
 
   const Millis end = shot + kFlash.Length();
   radio.RemoveAt(end);
-  Node(gun.base).RemoveAt(end);
+  gun.base.RemoveAt(end);
   flash.RemoveAt(end).RemoveAt(end + 100);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/CompetitionStatus/laser_cannon.h"
 #include "battle/CompetitionStatus/mo_variant.h"
 #include "battle/CompetitionStatus/statuses.h"
+#include "battle/CompetitionStatus/support_strikes.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 
@@ -24,20 +25,20 @@ constexpr Registration kRegistrations[] = {
     {10, 10, EffectPlaying(EFFECT_SHOT_LASER), PlayLaserCannonShot},
     {11, 11, EffectPlaying(EFFECT_IMPACT_LASER), PlayLaserImpact},
 
-    // PENDING {12, 12, FxMessage(FX_PARATROOP_DROP_SCENE), ...},
-    // PENDING {13, 13, EffectPlaying(EFFECT_STRIKE_PARATROOP), ...},
-    // PENDING {14, 14, EffectPlaying(EFFECT_STRIKE_MISSILE_RAID), ...},
-    // PENDING {29, 32, FxMessage(FX_MISSILE_HITS), ...},
-    // PENDING {17, 19, FxMessage(FX_MISSILE_LAUNCH_CUTIN), ...},
-    // PENDING {20, 22, FxMessage(FX_SUPPORT_CALL_BANNER_OLD), ...},
-    // PENDING {20, 23, FxMessage(FX_DIALOGUE_BUBBLE), ...},
-    // PENDING {18, 20, EffectPlaying(EFFECT_STRIKE_ARTILLERY), ...},
-    // PENDING {21, 24, FxMessage(FX_ARTILLERY_HITS), ...},
-    // PENDING {19, 21, FxMessage(FX_ARTILLERY_RADIO_CALL), ...},
-    // PENDING {23, 26, EffectPlaying(EFFECT_STRIKE_BOMBER), ...},
-    // PENDING {30, 35, FxMessage(FX_SUPPORT_CALL_BANNER), ...},
-    // PENDING {26, 34, FxMessage(FX_BOMB_HITS), ...},
-    // PENDING {25, 28, FxMessage(FX_BOMBER_CUTIN), ...},
+    {12, 12, FxMessage(FX_PARATROOP_DROP_SCENE), PlayParatroopDrop},
+    {13, 13, EffectPlaying(EFFECT_STRIKE_PARATROOP), OpenParatroopStrike},
+    {14, 14, EffectPlaying(EFFECT_STRIKE_MISSILE_RAID), OpenMissileRaidStrike},
+    {29, 32, FxMessage(FX_MISSILE_HITS), PlayMissileHits},
+    {17, 19, FxMessage(FX_MISSILE_LAUNCH_CUTIN), PlayMissileLaunchCutIn},
+    {20, 22, FxMessage(FX_SUPPORT_CALL_BANNER_OLD), dormant::PlaySupportCallBannerOld},
+    {20, 23, FxMessage(FX_DIALOGUE_BUBBLE), dormant::PlaySupportCallBannerOld},
+    {18, 20, EffectPlaying(EFFECT_STRIKE_ARTILLERY), OpenArtilleryStrike},
+    {21, 24, FxMessage(FX_ARTILLERY_HITS), PlayArtilleryHits},
+    {19, 21, FxMessage(FX_ARTILLERY_RADIO_CALL), PlayArtilleryRadioCall},
+    {23, 26, EffectPlaying(EFFECT_STRIKE_BOMBER), OpenBomberStrike},
+    {30, 35, FxMessage(FX_SUPPORT_CALL_BANNER), PlaySupportCallBanner},
+    {26, 34, FxMessage(FX_BOMB_HITS), PlayBombHits},
+    {25, 28, FxMessage(FX_BOMBER_CUTIN), PlayBomberCutIn},
 
     {27, 30, FxMessage(FX_MO_VARIANT_CUTIN), PlayMoVariantCutIn},
     {28, 31, EffectPlaying(EFFECT_MO_CUTIN_VARIANT), OpenMoCutInVariant},

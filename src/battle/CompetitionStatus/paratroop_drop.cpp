@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "battle/CompetitionStatus/support_strikes.h"
 #include "battle/playback.h"
+#include "battle/support/banner_strike.h"
 #include "battle/support/paratroops.h"
 #include "host/audio.h"
 
@@ -108,6 +109,8 @@ void PlaySecondHalf() {
 }
 
 }  // namespace
+
+void OpenParatroopStrike() { OpenDrop(17000); }
 
 void PlayParatroopDrop() {
   const QueueScope queue;

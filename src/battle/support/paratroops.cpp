@@ -1,21 +1,16 @@
 #include "battle/support/paratroops.h"
 
 #include "base/numbers.h"
-#include "battle/playback.h"
-#include "protocol/globals.h"
+#include "battle/mo/opener.h"
 #include "protocol/params.h"
 
 namespace sortie::battle::support {
 
 bool BeginDrop() {
-  SetEffectType(EffectType::kRoll);
-  global::SKILL_TYPE_EFFECT.Set("MO");
+  mo::EnterMoStyle();
   CloneAllMessageParam();
   param::Fire_Frame.Set("openfire_tegong");
-  if (!param::Bool_AOE.Bool()) return true;
-  SetStepDuration(0);
-  SetHitMoment(0);
-  return false;
+  return !mo::SkipFollowUp();
 }
 
 TextList DriftClouds(Millis time, Text suffix) {

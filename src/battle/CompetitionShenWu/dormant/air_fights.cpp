@@ -1,13 +1,13 @@
 // The older air fights. Each draws the whole picture itself, in silence and with fixed models.
 #include "battle/CompetitionShenWu/air_fight.h"
 #include "battle/CompetitionShenWu/dogfight.h"
+#include "battle/figure.h"
+#include "battle/mo/opener.h"
 #include "battle/playback.h"
-#include "battle/support/pilot.h"
+#include "battle/support/banner_strike.h"
 #include "battle/support/sky.h"
 #include "battle/unit_base.h"
-#include "host/figures.h"
 #include "protocol/fx_messages.h"
-#include "protocol/globals.h"
 #include "protocol/params.h"
 
 namespace sortie::competition_shen_wu::dormant {
@@ -52,9 +52,7 @@ void Finish(Millis wipe, Side side) {
   Node(kSkyLayer).RemoveAt(covered);
   const Millis end = StrafeTarget(Target(covered, "_Land_Meizi", direction),
                                   {.direction = direction, .stretches_smoke = false});
-  SetHitMoment(end);
-  global::HIT_TIME.Set(2000);
-  SetStepDuration(end);
+  mo::SetPace(end, kDamageWait, end);
 }
 
 // The pilot flies in and greets. Returns how long the greeting lasts.
@@ -102,7 +100,7 @@ void PlayPilotCardAirFight() {
   const Millis dialogue = greeted + 2500;
   OpenDialogueLayer(dialogue);
   const Node speaker = Pilot(dialogue, "_Meizi", kDialogueLayer).Z(100);
-  ZoomPast(speaker, kPilotFlies, side.direction());
+  ZoomPast(speaker, pose::kFly, side.direction());
   const auto line = ShowDialogue(speaker, kStockPilot);
   // Without a line the dialogue is as long as the greeting was.
   const Millis spoken = dialogue + (line ? line->length : greeting);

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "battle/CompetitionShenWu/air_fight.h"
 #include "battle/playback.h"
+#include "battle/support/banner_strike.h"
 #include "battle/support/paratroops.h"
 
 namespace sortie::competition_shen_wu::dormant {
@@ -89,6 +90,8 @@ void ShowChutes(TextList& cast) {
 }
 
 }  // namespace
+
+void OpenParatroopStrikeOld() { OpenDrop(18000); }
 
 void PlayParatroopDropOld() {
   const QueueScope queue;
