@@ -59,6 +59,8 @@ constexpr Shape kShapes[] = {
 
 // Beyond this many, whole passes are added up instead of being played.
 constexpr double kMostPassesPlayed = 16;
+// Keeps a node that grows without end finite over a long wait.
+constexpr double kMostGrowth = 1e12;
 
 template <class... Amounts>
 UIAction Make(Kind kind, Millis duration, ActionMode mode, Amounts... amounts) {
@@ -71,6 +73,7 @@ Millis Duration(const UIAction& action) {
 }
 
 bool IsRelative(const UIAction& action) { return action.values[kMode] == static_cast<double>(kBy); }
+bool Multiplies(const UIAction& action) { return action.kind == kScale && IsRelative(action); }
 
 // Where an action has taken one channel from `start` once it has got `progress` far.
 double Travel(const UIAction& action, std::size_t channel, double start, double progress) {
@@ -128,7 +131,9 @@ void Motion::RunningList::Apply(Pose& pose, Millis time) {
   const double reached = time >= ActionEnd() ? 1 : (time - action_start) / Duration(action);
   const auto& channels = kShapes[action.kind].channels;
   for (std::size_t i = 0; i < channels.size() && channels[i]; ++i) {
-    if (IsRelative(action)) {
+    if (Multiplies(action)) {
+      pose.*channels[i] = from.*channels[i] * Travel(action, i, 100, reached) / 100;
+    } else if (IsRelative(action)) {
       pose.*channels[i] += Travel(action, i, 0, reached) - Travel(action, i, 0, progress);
     } else {
       pose.*channels[i] = Travel(action, i, from.*channels[i], reached);
@@ -154,7 +159,12 @@ void Motion::RunningList::SkipPasses(Pose& pose, double passes) {
   for (const UIAction& action : actions) {
     const auto& channels = kShapes[action.kind].channels;
     for (std::size_t i = 0; i < channels.size() && channels[i] && IsRelative(action); ++i) {
-      pose.*channels[i] += action.values[kAmounts + i] * passes;
+      const double amount = action.values[kAmounts + i];
+      if (Multiplies(action)) {
+        pose.*channels[i] *= std::min(std::pow(amount / 100, passes), kMostGrowth);
+      } else {
+        pose.*channels[i] += amount * passes;
+      }
     }
   }
   action_start += passes * pass_time;

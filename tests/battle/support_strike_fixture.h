@@ -29,7 +29,7 @@ class SupportStrikeTest : public ShotTest {
     prepare = [] {
       World(R"({
         "units": {"1": {"faculties": {"5": 1}}, "7": {"faculties": {"5": 1}}},
-        "appearances": {"101": {"looks": {"5": {"model": 111}}}, "107": {"looks": {"5": {"model": 117}}}},
+        "appearances": {"102": {}, "101": {"looks": {"5": {"model": 111}}}, "107": {"looks": {"5": {"model": 117}}}},
         "lines": {
           "31": {"voice_time": 700},
           "32": {"text": "On my way", "voice_time": 3000},

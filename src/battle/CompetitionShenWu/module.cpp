@@ -1,7 +1,7 @@
 #include "base/module.h"
 
-#include "battle/CompetitionShenWu/mo_skills.h"
 #include "battle/CompetitionShenWu/air_fight.h"
+#include "battle/CompetitionShenWu/mo_skills.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
