@@ -5,6 +5,7 @@
 #include "host/scene.h"
 #include "kit/forms.h"
 #include "protocol/battle_frame.h"
+#include "protocol/forms.h"
 #include "protocol/fx_messages.h"
 #include "protocol/mouse_events.h"
 #include "protocol/ui_messages.h"
@@ -18,9 +19,12 @@ void Remove(Text node) {
   if (GetUIObjectIsExist(node)) RemoveUINode(0, node, true);
 }
 
+// The screen change takes what is left of the battle's scenery with it.
 void LeaveSettlement(const Event& = {}) {
-  Remove(frame::kSettlement);
+  if (!GetUIObjectIsExist(frame::kSettlement) && !GetUIObjectIsExist(frame::kQuickSettlement))
+    return;
   Remove(frame::kQuickSettlement);
+  RemoveUINode(0, kBattleLayer, false);
 }
 
 // The panel hangs from a form that the client's main interface would have built.

@@ -1,11 +1,10 @@
 #include <set>
 
-#include "base/lists.h"
 #include "headless/clock.h"
 #include "headless/dispatcher.h"
 #include "host/texts.h"
+#include "protocol/battle_frame.h"
 #include "protocol/forms.h"
-#include "protocol/globals.h"
 #include "protocol/relay_events.h"
 #include "protocol/ui_messages.h"
 #include "tests/soak/soak.h"
@@ -163,6 +162,9 @@ TEST_F(BattleSoak, EveryGeneratedBattleReachesTheSettlementAndLeavesNothingBehin
     Restart();
     Play(seed);
     EXPECT_THAT(Events(UI_SETTLEMENT_RESULT), SizeIs(1));
+    EXPECT_FALSE(Exists(frame::kImageBase));
+    Send(UI_SETTLEMENT_CONTINUE);
+    Settle();
     EXPECT_THAT(GetNodeAllChildren(kBattleLayer, true), IsEmpty());
     for (const Entry& entry : Service<Timeline>().Entries()) {
       if (entry.event.kind == EventKind::kCompetitionEffectPlaying)
