@@ -23,6 +23,7 @@ void Remove(Text node) {
 void LeaveSettlement(const Event& = {}) {
   if (!GetUIObjectIsExist(frame::kSettlement) && !GetUIObjectIsExist(frame::kQuickSettlement))
     return;
+  Remove(frame::kSettlement);
   Remove(frame::kQuickSettlement);
   RemoveUINode(0, kBattleLayer, false);
 }
