@@ -32,6 +32,8 @@ namespace dormant {
 // The screen's only builder: a host that offers raids switches it on.
 void OpenRaidScreen();
 void ShowFirstExpansionChapter();
+void ShowStagePanel();
+void ShowRequestedStagePanel();
 void EnterFormationScreen();
 }  // namespace dormant
 

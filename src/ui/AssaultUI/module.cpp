@@ -14,7 +14,7 @@ constexpr Registration kRegistrations[] = {
     {15, 17, UiMessage(UI_OPEN_RAID_SCREEN), dormant::OpenRaidScreen},
     {16, 18, Mouse(MOUSE_RAID_BACK), CloseRaidScreen},
     {40, 44, Mouse(MOUSE_RAID_STAGE), ShowStagePanel},
-    // PENDING {17, 19, Mouse(MOUSE_RAID_STAGE), ...},
+    {17, 19, Mouse(MOUSE_RAID_STAGE), dormant::ShowStagePanel},
     {39, 43, Mouse(MOUSE_RAID_FORMATION), EnterFormationScreen},
     {18, 20, Mouse(MOUSE_RAID_FORMATION), dormant::EnterFormationScreen},
     {38, 42, UiMessage(UI_RAID_REQUIREMENT_ROWS_LAYOUT), RestackRequirementRows},
@@ -29,7 +29,7 @@ constexpr Registration kRegistrations[] = {
     {31, 34, UiMessage(UI_DUMMY_CHECK_PANEL), DoNothing},
     {34, 38, UiMessage(UI_DUMMY_CHECK_PANEL), OpenDummyCheckPanel},
     {33, 37, Mouse(MOUSE_DUMMY_ATTACK), AttackInDummyBattle},
-    // PENDING {37, 41, UiMessage(UI_OPEN_RAID_STAGE_PANEL), ...},
+    {37, 41, UiMessage(UI_OPEN_RAID_STAGE_PANEL), dormant::ShowRequestedStagePanel},
 };
 constexpr int kTriggersOff[] = {14, 15, 17, 18, 31, 37};
 constexpr int kRegistrationsOff[] = {16};

@@ -98,7 +98,7 @@ void DrawTiles(const Node& view, Shelves shelves, const StripOptions& options) {
   double x = 5000;
   const auto lay_out = [&](Text stem, const IdList& rewards, auto draw, auto... look) {
     for (Id number = 0; const Id reward : rewards) {
-      draw({view, stem, ++number, x}, reward, look...);
+      draw({view, stem, ++number, x, options.tiles}, reward, look...);
       x += kTilePitch;
     }
   };

@@ -29,6 +29,7 @@ struct StripOptions {
   // Its tile leads the strip.
   Messenger messenger = {};
   bool clock_under_frame = false;
+  TileOptions tiles = {};
 };
 
 void DrawRewardStrip(const Node& holder, Awards awards, const StripOptions& options);

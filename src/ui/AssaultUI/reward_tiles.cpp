@@ -39,6 +39,12 @@ Node DrawItem(const Node& tile, Fund fund, FundPicture picture) {
   return icon;
 }
 
+void MarkAsCostume(const Node& tile, const Node& icon, Fund fund) {
+  tile.Keep(data::CardID, DrawCostumeHead(icon, icon, fund))
+      .Keep(data::Bool, true)
+      .OnClick(MOUSE_COSTUME_CARD_PREVIEW);
+}
+
 }  // namespace
 
 void DrawCardTile(const TileSlot& slot, Card card) {
@@ -52,8 +58,9 @@ void DrawCardTile(const TileSlot& slot, Card card) {
                        .Pos(PictureWidth(kCardFrame) / 2, 4000)
                        .Anchor(50, 0);
   const Style race = RaceStyle(GetCardGenerationUnitAppearance(card, 1));
+  const Text icon_prefix = slot.options.shares_class_icons ? Text() : tile;
   for (const StyleItem icon : ItemsOf(race, "CLASS_SMALL_ICON")) {
-    Sprite(0, Concat(tile, "_cardconcreteshuxing_", slot.number), bar, icon.Picture())
+    Sprite(0, Concat(icon_prefix, "_cardconcreteshuxing_", slot.number), bar, icon.Picture())
         .Pos(12000, middle);
   }
   const Node stars =
@@ -79,15 +86,17 @@ void DrawExperienceCardTile(const TileSlot& slot, Card card) {
 void DrawItemTile(const TileSlot& slot, Fund fund, FundPicture picture) {
   const Node tile = PlateTile(slot);
   OpenItemInfoOnClick(tile, fund);
-  DrawItem(tile, fund, picture);
+  const Node icon = DrawItem(tile, fund, picture);
+  if (slot.options.costumes_in_any_category && GetFundType(fund) == kBagItemType &&
+      IsCostumeItem(fund)) {
+    MarkAsCostume(tile, icon, fund);
+  }
 }
 
 void DrawCostumeTile(const TileSlot& slot, Fund fund) {
+  if (slot.options.costumes_in_any_category) return DrawItemTile(slot, fund, kFundIcon);
   const Node tile = PlateTile(slot).Keep(data::Type1, "Chapter").Keep(data::HarbourItem, fund);
-  const Node icon = DrawItem(tile, fund, kFundIcon);
-  tile.Keep(data::CardID, DrawCostumeHead(icon, icon, fund))
-      .Keep(data::Bool, true)
-      .OnClick(MOUSE_COSTUME_CARD_PREVIEW);
+  MarkAsCostume(tile, DrawItem(tile, fund, kFundIcon), fund);
 }
 
 void DrawMessengerTile(const TileSlot& slot, Fund fund, bool waiting, bool clock_under_frame) {

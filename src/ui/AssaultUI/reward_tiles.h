@@ -5,11 +5,19 @@
 
 namespace sortie::assault_ui {
 
+struct TileOptions {
+  // Class icons are named by the tile's number alone, so a later tile's replaces an earlier one's.
+  bool shares_class_icons = false;
+  // A costume gets its card's head and its preview in whichever category it stands.
+  bool costumes_in_any_category = false;
+};
+
 struct TileSlot {
   Text strip;
   Text stem;  // With the number, it names the tile after the strip.
   Id number;
   double x;
+  TileOptions options;
 };
 
 void DrawCardTile(const TileSlot& slot, Card card);

@@ -31,9 +31,9 @@ void ArmAssault(const StagePanel& panel) {
     button.OnClick(MOUSE_NONE);
     return;
   }
-  button.OnClick(FitToAssault(panel.stage) ? MOUSE_RAID_ASSAULT : MOUSE_RAID_ASSAULT_REFUSED)
-      .Keep(data::PassID, panel.stage)
-      .Keep(data::level, panel.stage);
+  button.OnClick(FitToAssault(panel.stage) ? MOUSE_RAID_ASSAULT : MOUSE_RAID_ASSAULT_REFUSED);
+  if (panel.options.records_selection) button.Keep(data::SelecteUI, panel.stage_button);
+  button.Keep(data::PassID, panel.stage).Keep(data::level, panel.stage);
 }
 
 void OfferDummyBattle(const StagePanel& panel, bool open) {

@@ -108,8 +108,8 @@ void DrawStandardPoints(const StagePanel& panel) {
   row.Place(Sprite(0, row.root + "AssaultIcon", row.root, StarPicture(true, panel.air)), 100,
             158000, 35000);
   row.RingedVerdict(2, met);
-  const std::string value =
-      met && points.needed == 0 ? GetClientShow(kNoPointsNeeded) : IntToString(points.needed);
+  const bool in_words = met && points.needed == 0 && panel.options.words_for_no_points;
+  const std::string value = in_words ? GetClientShow(kNoPointsNeeded) : IntToString(points.needed);
   ColourValue(row.Value("_Point", value, 24, 0, 163000), met, kGold);
 }
 
@@ -148,7 +148,7 @@ bool DrawPicturedPoints(const StagePanel& panel, double y) {
   Sprite(0, row.root + "AssaultIcon", value, StarPicture(true, panel.air))
       .Anchor(100, 0)
       .Pos(row.mirrored ? -10000 : 0, 0);
-  DrawShortfall(row, points);
+  if (panel.options.shows_shortfall) DrawShortfall(row, points);
   if (!points.Short()) Tint(value, kGreen);
   row.BareVerdict(2, !points.Short());
   return !points.Short();

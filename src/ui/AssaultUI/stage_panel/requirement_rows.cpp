@@ -61,10 +61,9 @@ void DrawSign(const StagePanel& panel, const Node& row, bool met) {
   if (met) sign.Scale(50);
 }
 
-// Returns the row's label.
-Node DrawRow(const StagePanel& panel, const Node& list, Id number, Text text, bool met) {
+void DrawRow(const StagePanel& panel, const Node& list, Id number, Text text, bool met) {
   const RowNames names(panel.root, number);
-  Node(panel.root + "_Word3").Show();
+  if (panel.options.rows_reveal_heading) Node(panel.root + "_Word3").Show();
   const Node row = Holder(0, names.row, list)
                        .Anchor(0, 100)
                        .Pos(0, kFirstRowY - static_cast<double>(number - 1) * 80000);
@@ -73,7 +72,22 @@ Node DrawRow(const StagePanel& panel, const Node& list, Id number, Text text, bo
 
   CreateRichText(0, names.label, row, text, 250000, 0);
   const Text unmet_colour = panel.Pictured() ? "SC_165" : "SC_003";
-  return Node(names.label).Pos(35000, -5000).Anchor(0, 100).Colour(met ? "IC_003" : unmet_colour);
+  Node(names.label).Pos(35000, -5000).Anchor(0, 100).Colour(met ? "IC_003" : unmet_colour);
+}
+
+void RequestRestack() { SendMessageForUIDelay(0, UI_RAID_REQUIREMENT_ROWS_LAYOUT); }
+
+void ReportRow(RowReport report, const RowNames& names, bool met) {
+  if (report != RowReport::kLastLabel) {
+    param::Bool_Success.Set(met);
+    param::Name3.Set(names.row);
+  }
+  if (report == RowReport::kEachRow) {
+    param::Name1.Set(names.label);
+    RequestRestack();
+  } else {
+    param::UI_Name.Set(names.label);
+  }
 }
 
 Node DrawEmptyList(const StagePanel& panel) {
@@ -97,11 +111,11 @@ bool DrawRequirementRows(const StagePanel& panel) {
   bool all_met = true;
   for (Id number = 0; const StyleItem requirement : Requirements(panel.stage)) {
     const bool met = IsMet(requirement);
-    const Node label = DrawRow(panel, list, ++number, RowText(panel, requirement, met), met);
-    param::UI_Name.Set(label.name());
+    DrawRow(panel, list, ++number, RowText(panel, requirement, met), met);
+    ReportRow(panel.options.row_report, RowNames(panel.root, number), met);
     all_met = all_met && met;
   }
-  SendMessageForUIDelay(0, UI_RAID_REQUIREMENT_ROWS_LAYOUT);
+  if (panel.options.row_report != RowReport::kEachRow) RequestRestack();
   return all_met || !panel.Pictured();
 }
 

@@ -67,6 +67,14 @@ void Highlight(const Node& stage_button) {
       .Size(PictureWidth(kPicture) + 6000, PictureHeight(kPicture) + 6000);
 }
 
+void DrawTerrainIcon(const StagePanel& panel) {
+  const Style terrain = FieldStyle(GetChapterLevelFieldType(panel.stage));
+  Sprite(0, panel.root + "_FeildBottom", panel.root, FirstItem(terrain, "TERRAIN_ICON").Picture())
+      .Pos(175000, panel.Pictured() ? 340000 : 457000)
+      .Anchor(0, 0)
+      .Scale(25);
+}
+
 void DrawChapterPicture(const StagePanel& panel) {
   Sprite(0, panel.root + "_pic", panel.root, GetChapterBackground(GetLevelToChapter(panel.stage)))
       .Pos(PictureWidth(kStagePanelPicture) / 2, PictureHeight(kStagePanelPicture) - 118000)
@@ -92,6 +100,14 @@ void DrawPicturedTop(const StagePanel& panel) {
   DrawMessengerTime(panel);
 }
 
+void DrawRuleRewards(const StagePanel& panel) {
+  const Node holder = StripHolderOnBand(DrawBand(panel.root, kGreenBand, 162000), 32000);
+  const ProduceRule rule = Last(RulesOfStage(global::CURRENT_PASSID.Int(), kStageAwardRules));
+  DrawRewardStrip(
+      holder, AwardsOfRule(rule),
+      {.advanced_picture = panel.options.advanced_picture_of_rule, .tiles = panel.options.tiles});
+}
+
 }  // namespace
 
 void DrawStageTitle(const StagePanel& panel) {
@@ -101,14 +117,6 @@ void DrawStageTitle(const StagePanel& panel) {
       .Anchor(0, 0)
       .Z(51)
       .Colour("SC_061");
-}
-
-void DrawTerrainIcon(const StagePanel& panel) {
-  const Style terrain = FieldStyle(GetChapterLevelFieldType(panel.stage));
-  Sprite(0, panel.root + "_FeildBottom", panel.root, FirstItem(terrain, "TERRAIN_ICON").Picture())
-      .Pos(175000, panel.Pictured() ? 340000 : 457000)
-      .Anchor(0, 0)
-      .Scale(25);
 }
 
 Node DrawBlueBand(const StagePanel& panel, double y) { return DrawBand(panel.root, kBlueBand, y); }
@@ -133,13 +141,8 @@ void DrawStageRewards(const StagePanel& panel, const Node& parent) {
                   {.shows_material = true,
                    .counts_hidden_funds = !panel.Pictured(),
                    .messenger = panel.messenger,
-                   .clock_under_frame = panel.Pictured()});
-}
-
-void DrawRuleRewards(const StagePanel& panel, FundPicture advanced_picture) {
-  const Node holder = StripHolderOnBand(DrawBand(panel.root, kGreenBand, 162000), 32000);
-  const ProduceRule rule = Last(RulesOfStage(global::CURRENT_PASSID.Int(), kStageAwardRules));
-  DrawRewardStrip(holder, AwardsOfRule(rule), {.advanced_picture = advanced_picture});
+                   .clock_under_frame = panel.Pictured(),
+                   .tiles = panel.options.tiles});
 }
 
 StagePanel SelectStage(const Node& stage_button) {
@@ -170,8 +173,12 @@ void BuildStagePanel(const StagePanel& panel) {
   } else {
     DrawStandardTop(panel);
   }
+  FinishStagePanel(panel);
+}
+
+void FinishStagePanel(const StagePanel& panel) {
   const bool demands_allow_dummy = DrawDemandRows(panel);
-  if (!panel.Pictured()) DrawRuleRewards(panel, kFramedFundIcon);
+  if (!panel.Pictured()) DrawRuleRewards(panel);
   const bool rows_allow_dummy = DrawRequirementRows(panel);
   ArmAssault(panel);
   OfferDummyBattle(panel, demands_allow_dummy && rows_allow_dummy);
