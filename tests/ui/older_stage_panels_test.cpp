@@ -49,18 +49,17 @@ class OlderStagePanels : public RaidTest {
                 "4": {"tags": [84, 602]}}})");
   }
 
-  // How each node of a panel looks, by its name without the panel's and the strips' part.
+  // How each node of a panel looks, by its name after the panel's, with "/" for a strip.
   using Looks = std::map<std::string, std::string>;
   static Looks LooksOf(const std::string& panel) {
+    const std::string strip = StripOn("");
     Looks looks;
     for (std::vector<const SceneNode*> open{&Look(panel)}; !open.empty();) {
       const SceneNode& node = *open.back();
       open.pop_back();
       open.insert(open.end(), node.children.begin(), node.children.end());
-      std::string name = node.name;
-      for (const std::string& part : {panel, StripOn("")}) {
-        if (const auto at = name.find(part); at != name.npos) name.erase(at, part.size());
-      }
+      std::string name = node.name.substr(node.name.starts_with(panel) ? panel.size() : 0);
+      if (const auto at = name.find(strip); at != name.npos) name.replace(at, strip.size(), "/");
       looks[name] = Concat(node.picture, node.text, node.colour, " ", node.x, " ", node.y, " ",
                            node.events.empty() ? 0 : Id{node.events.at(kClick)});
     }
@@ -105,11 +104,11 @@ TEST_F(OlderStagePanels, DrawWhatTheLivePanelDrawsButForTheirDifferences) {
   SwitchTo(kRequested);
   EXPECT_THAT(Differences(LooksOf(kPanel), LooksOf(Open(kRequested))),
               UnorderedElementsAre("", "_FeildBottom", "_BlueBotton", "_NeedBG_2",
-                                   "_BlueBotton_ItemgaojidaojuBottom1",
-                                   "_BlueBotton_ItemgaojidaojuBottom1_Item_Wuzhuang",
-                                   "_GreenBotton_ItemgaojidaojuBottom1",
-                                   "_GreenBotton_ItemgaojidaojuBottom1_Item",
-                                   "_GreenBotton_ItemgaojidaojuBottom1_Item_Wuzhuang"));
+                                   "_BlueBotton/_ItemgaojidaojuBottom1",
+                                   "_BlueBotton/_ItemgaojidaojuBottom1_Item_Wuzhuang",
+                                   "_GreenBotton/_ItemgaojidaojuBottom1",
+                                   "_GreenBotton/_ItemgaojidaojuBottom1_Item",
+                                   "_GreenBotton/_ItemgaojidaojuBottom1_Item_Wuzhuang"));
   EXPECT_EQ(Look(kRequestedPanel).picture, "kjtx-001");
   EXPECT_EQ(Pos(kRequestedPanel), (Point2D{0, 3000}));
   EXPECT_EQ(Pos(kRequestedPanel + "_BlueBotton"), (Point2D{0, 352000}));
