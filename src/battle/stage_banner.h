@@ -9,13 +9,11 @@
 
 namespace sortie::battle {
 
-// The frame's button that names the phase.
-inline constexpr Text kStepFont = "TankBattleUI_ImageBase_StepFont";
 // Made anew at every change of colour, so its children last from 200 to 6700 ms.
 inline constexpr Text kBannerBlackLayer = "TankBattleUI_PlayBase_BlackLayer";
 Node BlackLayer(Millis time, Text colour);
 
-// The sound, the step font's badge, the darkening, the title and the distance ruler.
+// The sound, the phase button's badge, the darkening, the title and the distance ruler.
 void OpenStageBanner(RoundPhase phase);
 // The screen clears, and a field that can zoom draws nearer.
 void CloseStageBanner(RoundPhase phase);

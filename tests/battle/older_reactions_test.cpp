@@ -45,8 +45,8 @@ TEST_F(OlderReactions, TheMarkerShowsFallAndLiftAtTheTarget) {
 
 TEST_F(OlderReactions, OneBannerMakesItsIconsInfoButtons) {
   PlayBanner(288, 7);
-  EXPECT_EQ(Look(kStepFont).data["Type"], "jiejin");
-  EXPECT_EQ(Look(kStepFont).events.at(kClick), MOUSE_INFO_BY_TYPE);
+  EXPECT_EQ(Look(frame::kPhaseButton).data["Type"], "jiejin");
+  EXPECT_EQ(Look(frame::kPhaseButton).events.at(kClick), MOUSE_INFO_BY_TYPE);
   WaitUntil(8799);
   EXPECT_EQ(Look("TankBattleUI_PlayBaseRangeNum").text, "900");
   EXPECT_EQ(Look(kRangeIcon).data["Type"], "Range");

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "battle/stage_banner.h"
 #include "kit/frame_builder.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
@@ -154,8 +153,8 @@ TEST_F(Opening, ForgetsTheLastBattle) {
       R"([{"expect_globals": {"ALL_SHOT_ROUND": 100, "ROUND_PAOJI": false, "LEFT_HP": [], "FIELD_CAN_ZOOM": 1,
       "ROLE_FIELD_DEBUFF_15": [], "ROLE_IMAGE_STATE_0": true, "ROLE_IMAGE_STATE_16": null, "BOOL_AIR_IN_BATTLE": false,
       "BATTLE_EFFECT_TYPE": "COMMON", "BATTLE_SPEED": 125}}])");
-  EXPECT_EQ(Look(kStepFont).data["Type"], "Paoji");
-  EXPECT_EQ(Look(kStepFont).events.at(kClick), MOUSE_INFO_BY_TYPE);
+  EXPECT_EQ(Look(frame::kPhaseButton).data["Type"], "Paoji");
+  EXPECT_EQ(Look(frame::kPhaseButton).events.at(kClick), MOUSE_INFO_BY_TYPE);
 }
 
 TEST_F(Opening, TheSeasonalDrawWidensWithTheSecondGift) {

@@ -107,8 +107,8 @@ void ResetForBattle(Millis dialogue_time) {
 }
 
 void PrepareBoard() {
-  if (GetCompetitionTurn() == 5) ExplainOnClick(Node(kStepFont), "Paoji");
-  global::BATTLE_END_HIDE.Set(BoxList{kStepFont, frame::kTerrainButton});
+  if (GetCompetitionTurn() == 5) ExplainOnClick(Node(frame::kPhaseButton), "Paoji");
+  global::BATTLE_END_HIDE.Set(BoxList{frame::kPhaseButton, frame::kTerrainButton});
   SendByRelay(kOpeningStart, FX_BUILD_UNIT_BASES);
 }
 

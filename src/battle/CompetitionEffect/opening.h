@@ -1,7 +1,6 @@
 // The beats of the opening show, from which the live opening and its older forms are put together.
 #pragma once
 
-#include "battle/stage_banner.h"
 #include "battle/unit_base.h"
 #include "kit/frame_builder.h"
 
@@ -16,7 +15,7 @@ inline constexpr Text kBattleMusic = "bgm_battle_v1";
 enum class Pieces { kPrebuilt, kSelfBuilt };
 
 void ResetForBattle(Millis dialogue_time);
-// Makes the step button explain the shelling phase, and has the unit bases built.
+// Makes the phase button explain the shelling phase, and has the unit bases built.
 void PrepareBoard();
 void CloseLoadingPicture(Millis time);
 void BringInShutters(Pieces pieces);

@@ -1,4 +1,6 @@
 // The statuses that the terrain puts on a unit, as a row of icons on the back of its base.
+#include <algorithm>
+
 #include "base/lists.h"
 #include "battle/CompetitionEffect/base_layout.h"
 #include "battle/CompetitionEffect/battle_globals.h"
@@ -16,7 +18,7 @@ namespace {
 
 IdList TerrainStatuses(Unit unit) { return GetGlobelParam(FieldDebuffKey(unit)).Ids(); }
 
-// Those that have both a front face and a list.
+// Those that have both a front face and a list, by handle.
 IdList MarkableUnits() {
   IdList units;
   for (const Text name : global::BATTLE_UNIT_OBVERSE.Strings()) {
@@ -24,6 +26,7 @@ IdList MarkableUnits() {
     const Unit unit = face.Kept(data::Role).Int();
     if (face.Keeps(data::Role) && unit >= 0 && unit <= kLastHandle) units.push_back(unit);
   }
+  std::ranges::sort(units);
   return units;
 }
 

@@ -37,7 +37,7 @@ void MarkHitResult() {
 
 void ShowStageBannerWithInfo() {
   ShowStageBanner([](RoundPhase phase, Text distance) {
-    ExplainOnClick(Node(kStepFont), kPhaseInfoTypes[PhaseNumber(phase) - 1]);
+    ExplainOnClick(Node(frame::kPhaseButton), kPhaseInfoTypes[PhaseNumber(phase) - 1]);
     ShowRangeMark(distance, {.icon_is_button = true});
     Node(kRangeIcon, kMarksStart).Keep(data::Type, "Range").At(8800).OnClick(MOUSE_INFO_BY_TYPE);
   });
