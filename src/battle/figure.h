@@ -9,7 +9,9 @@ namespace sortie::battle {
 // Armature actions.
 namespace pose {
 inline constexpr int kIdle = 1;
+inline constexpr int kMove = 2;
 inline constexpr int kAttack = 3;
+inline constexpr int kDeath = 5;
 inline constexpr int kHit = 6;
 inline constexpr int kDriveIn = 13;
 inline constexpr int kFly = 14;

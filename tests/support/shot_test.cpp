@@ -39,7 +39,7 @@ void PrintTo(const Pacing& pacing, std::ostream* out) {
                  pacing.end_time, ", HIT_TIME ", pacing.hit_time);
 }
 
-ShotTest::ShotTest(Text module) : BattleTest({std::string(module)}, kWorld) { SetScene(); }
+ShotTest::ShotTest(TextList modules) : BattleTest(std::move(modules), kWorld) { SetScene(); }
 
 void ShotTest::Restart() {
   BattleTest::Restart();

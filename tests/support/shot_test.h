@@ -40,7 +40,8 @@ class ShotTest : public BattleTest {
   static constexpr Unit kEnemyTank = 7;
   static constexpr Unit kEnemyPlane = 9;
 
-  explicit ShotTest(Text module);
+  explicit ShotTest(Text module) : ShotTest(TextList{std::string(module)}) {}
+  explicit ShotTest(TextList modules);
   void Restart();
 
   // Plays the shot to its end.

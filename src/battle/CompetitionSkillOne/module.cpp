@@ -5,6 +5,7 @@
 #include "battle/CompetitionSkillOne/dormant/older_infantry.h"
 #include "battle/CompetitionSkillOne/dormant/older_shots.h"
 #include "battle/CompetitionSkillOne/ground_shell_shots.h"
+#include "battle/CompetitionSkillOne/infantry.h"
 #include "battle/CompetitionSkillOne/shell_shots.h"
 #include "protocol/effects.h"
 #include "protocol/fx_messages.h"
@@ -45,18 +46,18 @@ constexpr Registration kRegistrations[] = {
     {56, 70, FxMessage(FX_BLACK_BACKDROP), CreateBlackBackdrop},
     {89, 163, EffectPlaying(EFFECT_SHOT_GROUND_ROCKET), PlayGroundRocketShot},
 
-    // PENDING {83, 153, FxMessage(FX_INFANTRY_VARIANT_5), dormant::...},
-    // PENDING {83, 151, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
-    // PENDING {82, 154, FxMessage(FX_INFANTRY_VARIANT_4), dormant::...},
-    // PENDING {82, 150, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
-    // PENDING {81, 155, FxMessage(FX_INFANTRY_VARIANT_3), dormant::...},
-    // PENDING {81, 149, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
-    // PENDING {80, 156, FxMessage(FX_INFANTRY_VARIANT_2), dormant::...},
-    // PENDING {80, 148, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
-    // PENDING {85, 158, FxMessage(FX_INFANTRY_VARIANT_1), PlayInfantryAttack},
-    // PENDING {85, 159, EffectPlaying(EFFECT_INFANTRY_ATTACK), PlayInfantryAttack},
-    // PENDING {74, 157, FxMessage(FX_INFANTRY_VARIANT_1), dormant::...},
-    // PENDING {74, 142, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::...},
+    {83, 153, FxMessage(FX_INFANTRY_VARIANT_5), dormant::PlayRocketeersOld},
+    {83, 151, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::PlayRocketeersOld},
+    {82, 154, FxMessage(FX_INFANTRY_VARIANT_4), dormant::PlayBugsOld},
+    {82, 150, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::PlayBugsOld},
+    {81, 155, FxMessage(FX_INFANTRY_VARIANT_3), dormant::PlayBirdsOld},
+    {81, 149, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::PlayBirdsOld},
+    {80, 156, FxMessage(FX_INFANTRY_VARIANT_2), dormant::PlayBatsOld},
+    {80, 148, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::PlayBatsOld},
+    {85, 158, FxMessage(FX_INFANTRY_VARIANT_1), PlayInfantryAttack},
+    {85, 159, EffectPlaying(EFFECT_INFANTRY_ATTACK), PlayInfantryAttack},
+    {74, 157, FxMessage(FX_INFANTRY_VARIANT_1), dormant::PlayGrenadiersOld},
+    {74, 142, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::PlayGrenadiersOld},
     {84, 152, EffectPlaying(EFFECT_INFANTRY_ATTACK), dormant::DispatchInfantryAttack},
 
     {46, 52, FxMessage(FX_CUTIN_AIM_FIRE), DispatchAimFireCutIn},

@@ -117,12 +117,7 @@ Millis PlayPrelude(const Shot& shot, Millis start, bool described) {
   if (described) NameAttacker(shot);
   HighlightAttacker(shot, start);
   if (described) param::Modul_Type.Set("Same_Three");
-  const Millis spoken = SpeakLine(start);
-
-  const Id cut_in = param::battle_effect.Int();
-  if (cut_in <= 0) return spoken;
-  Cue(spoken, FxMessageId{cut_in});
-  return spoken + param::battle_effect_time.Number();
+  return PlaySkillCutIn(SpeakLine(start));
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ Millis SpeakLine(Millis time) {
   return time + global::BATTLE_DIALOGUE_TIME.Number();
 }
 
+Millis PlaySkillCutIn(Millis time) {
+  const Id cut_in = param::battle_effect.Int();
+  if (cut_in <= 0) return time;
+  Cue(time, FxMessageId{cut_in});
+  return time + param::battle_effect_time.Number();
+}
+
 void DriftTowardAttacker(const Shot& shot, Millis time) {
   Cue(time, shot.side.Pick(FX_DUEL_BG_SLOW_MOVE_RIGHT, FX_DUEL_BG_SLOW_MOVE_LEFT));
 }

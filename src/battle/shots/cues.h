@@ -22,6 +22,8 @@ void NameDefender();
 void HighlightAttacker(const Shot& shot, Millis time);
 // Returns when the dialogue bubble is gone.
 Millis SpeakLine(Millis time);
+// Returns the end of the time that the skill reserves for its cut-in, if it has one.
+Millis PlaySkillCutIn(Millis time);
 
 // The view creeps toward the attacker's side or the target's, for the `move_time` set last.
 void DriftTowardAttacker(const Shot& shot, Millis time);

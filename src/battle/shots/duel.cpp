@@ -17,8 +17,7 @@ Millis AttackActionTime(Model model) {
 
 Millis CrossingTime() { return global::MISSILE_FLY_TIME.Number(); }
 
-Millis StepForward(const Shot& shot) {
-  const Millis start = HitMoment();
+Millis StepForward(const Shot& shot, Millis start) {
   RemoveBackdrop(start);
   NameAttacker(shot);
   HighlightAttacker(shot, start);

@@ -17,8 +17,8 @@ inline double TargetX(const Shot& shot) { return shot.FromFarEdge(400000); }
 // How long a shell takes to cross the screen.
 Millis CrossingTime();
 
-// Clears the board and lights the attacker up. Returns the duel's start, the hit moment so far.
-Millis StepForward(const Shot& shot);
+// Clears the board and lights the attacker up. Returns the duel's start.
+Millis StepForward(const Shot& shot, Millis start = HitMoment());
 // Starts the view's drift at the end of the dialogue. Returns when the attacker's close-up must
 // enter for its attack pose to end with the approach.
 Millis Approach(const Shot& shot, Millis spoken, Turns drift);

@@ -35,7 +35,7 @@ Shot BeginLoneShot(Text fire_frame, Text log_title) {
     LogPlayData();
   }
   CloneAllMessageParam();
-  param::Fire_Frame.Set(fire_frame);
+  if (!fire_frame.empty()) param::Fire_Frame.Set(fire_frame);
 
   const Unit attacker = param::source_role.Int();
   const Unit target = param::target_role.Int();
@@ -69,9 +69,13 @@ void RecordAreaTargets() {
   global::AOE_MAIN_ROLE.Set(param::Main_Role.Get());
 }
 
-void SettleFollowUp(const Shot& shot) {
+void TakeNoTime() {
   SetStepDuration(0);
   SetHitMoment(0);
+}
+
+void SettleFollowUp(const Shot& shot) {
+  TakeNoTime();
   if (shot.result == kHit) global::AOE_HIT_RESULT.Set(param::hit_result.Get());
 }
 

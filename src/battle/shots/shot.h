@@ -44,7 +44,8 @@ struct Shot {
 };
 
 // Resets what the last shot left, hands the playback params on to every later message and reads
-// the shot from them. A `log_title` makes the shot traced.
+// the shot from them. A `log_title` makes the shot traced. A weapon without a muzzle flash leaves
+// `Fire_Frame` as it is.
 Shot BeginShot(Text fire_frame, Text log_title = "");
 // The same for a weapon that knows no area attack, and leaves `AOE_HIT_RESULT` alone.
 Shot BeginLoneShot(Text fire_frame, Text log_title = "");
@@ -57,5 +58,6 @@ void TraceUnits(const Shot& shot);
 void RecordAreaTargets();
 // A follow-up takes no time of its own, and its hit outweighs an earlier target's miss.
 void SettleFollowUp(const Shot& shot);
+void TakeNoTime();
 
 }  // namespace sortie::battle::shots
