@@ -1,6 +1,8 @@
 #include "ui/controls.h"
 
 #include "base/numbers.h"
+#include "kit/requests.h"
+#include "protocol/params.h"
 
 namespace sortie::ui {
 
@@ -26,10 +28,20 @@ void LetDragsThrough(const Node& button) {
   SetButtonMoveNotProcessRelease(button.time(), button);
 }
 
-Node TapArea(Text name, Text parent) {
-  return Button(0, name, parent, kBlankPicture)
+Node FillScreen(const Node& node) {
+  return node.Size(ScreenWidth(), ScreenHeight()).Anchor(0, 0).Pos(0, 0);
+}
+
+Node TapArea(Text name, Text parent, Millis time) {
+  return Button(time, name, parent, kBlankPicture)
       .Size(ScreenWidth(), ScreenHeight())
       .Pos(ScreenCentre());
+}
+
+Node CloseArea(Text name, Text parent, MouseEventId close) {
+  param::Type.Set("PressDown");
+  PushBackButton(name);
+  return TapArea(name, parent).OnPress(close);
 }
 
 Node VerticalList(Text name, Text parent, double width, double height, double content_height) {

@@ -17,8 +17,12 @@ void SteadyClicks(const Node& button);
 // A drag that starts on the button scrolls the view beneath, and is no click.
 void LetDragsThrough(const Node& button);
 
+// Stretches a picture or button over the screen, from its bottom-left corner.
+Node FillScreen(const Node& node);
 // An invisible button over the whole screen.
-Node TapArea(Text name, Text parent);
+Node TapArea(Text name, Text parent, Millis time = 0);
+// The tap area under a popup: a press outside the popup, or the back key, raises `close`.
+Node CloseArea(Text name, Text parent, MouseEventId close);
 
 // Scrolls up and down, and is anchored by its top-left corner.
 Node VerticalList(Text name, Text parent, double width, double height, double content_height);

@@ -12,7 +12,7 @@
 #include "protocol/relay_events.h"
 #include "ui/AwardUI/mission_screen.h"
 #include "ui/award_tiles.h"
-#include "ui/tap_area.h"
+#include "ui/controls.h"
 
 namespace sortie::award_ui {
 namespace {
@@ -132,7 +132,7 @@ void OpenAwardPopup(Version version) {
   if (version == Version::kLive) {
     ui::CloseArea(close_area, kPopup, MOUSE_MISSION_AWARD_CLOSE);
   } else {
-    ui::TapArea(0, close_area, kPopup).OnPress(MOUSE_MISSION_AWARD_CLOSE);
+    ui::TapArea(close_area, kPopup).OnPress(MOUSE_MISSION_AWARD_CLOSE);
   }
 
   const Node panel = DrawPanel();

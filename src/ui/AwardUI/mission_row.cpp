@@ -8,6 +8,7 @@
 #include "kit/styles.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
+#include "ui/controls.h"
 
 namespace sortie::award_ui {
 namespace {
@@ -148,7 +149,7 @@ void DrawRow(Id slot, ProduceRule mission, Version version) {
   const bool fetchable = IsFetchable(mission);
   const Node row = Button(0, Row(slot), kScreen, fetchable ? "cj-004" : kRowPicture)
                        .Pos(ScreenWidth() / 2 + 20000, 460000 - 125000 * (slot - 1));
-  SetButtonClickDelay(0, row, 500);
+  SetButtonClickDelay(0, row, ui::kClickDelay);
   if (fetchable) {
     row.Keep(data::ProduceLine, mission).OnClick(MOUSE_MISSION_ROW);
     Sprite(0, row + "_LastIcon", row, "cj-005")

@@ -12,7 +12,7 @@
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/AwardUI/missions.h"
-#include "ui/tap_area.h"
+#include "ui/controls.h"
 
 namespace sortie::award_ui {
 namespace {
@@ -32,8 +32,7 @@ void Select(Text tab) { ProcessUIObjectCustomEvent(0, tab, kClick); }
 
 Node SideButton(Text name, Text picture, double y, MouseEventId event) {
   Node button = Button(0, name, kTouchLayer, picture).Pos(ScreenWidth() - 76000, y).OnClick(event);
-  SetButtonClickDelay(0, button, 500);
-  SetButtonSuspendDragRange(0, button, 15000, 15000);
+  ui::SteadyClicks(button);
   return button;
 }
 

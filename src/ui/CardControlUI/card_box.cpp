@@ -128,7 +128,7 @@ void OpenCardBox(Card card, Version version) {
     SendMessageForUIDelay(0, UI_BACK_KEY_LOCK);
   }
   Backdrop(kOpeningLayer, kSeniorForm, "IC_002", 999);
-  const Node tap_area = StandFor(card, TapArea(0, kOpeningLayer + "_closeBtn", kOpeningLayer));
+  const Node tap_area = StandFor(card, TapArea(kOpeningLayer + "_closeBtn", kOpeningLayer));
   if (live) {
     SendMessageForUIDelay(kBoxIsOpen, UI_BACK_KEY_UNLOCK);
     param::Type.Set("PressDown");

@@ -1,7 +1,7 @@
 // The pieces of a full-screen presentation that waits for a tap.
 #pragma once
 
-#include "ui/tap_area.h"
+#include "ui/controls.h"
 
 namespace sortie::card_control_ui {
 

@@ -57,7 +57,7 @@ void ReportNewCard(Card card) {
 }
 
 void AwaitTap(Card card, Version version) {
-  const Node tap_area = TapArea(0, kRevealLayer + "_closeBtn", kRevealLayer)
+  const Node tap_area = TapArea(kRevealLayer + "_closeBtn", kRevealLayer)
                             .Z(kTapAreaZ)
                             .Keep(data::TYPE, kAcquiredCard)
                             .Keep(data::Card_ID, card);

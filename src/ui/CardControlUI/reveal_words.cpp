@@ -132,7 +132,7 @@ void SlideVoiceButtonIn(int number, Text language, Text actor) {
                           .Z(kTapAreaZ + 1)
                           .Keep(data::language, language)
                           .OnClick(MOUSE_CHOOSE_VOICE_LANGUAGE);
-  SetButtonSuspendDragRange(0, button, 15000, 15000);
+  ui::ForgiveSlips(button);
   button.At(kCloseUp).Run({MoveBy(500, width + 40000, 0)});
   if (chosen) {
     Sprite(0, "Current_CVTick_IMG", button, "kpxx-046")

@@ -94,7 +94,7 @@ void AwaitTap(Version version) {
   PromptBar(kTapAllowed, kResult);
   const std::string button = kResult + "FullTransparentCloseButton";
   if (version == Version::kLive) PushBackButton(button, kTapAllowed);
-  TapArea(kTapAllowed, button, kResult)
+  TapArea(button, kResult, kTapAllowed)
       .Keep(data::Card_ID, param::Card_ID.Get())
       .OnClick(MOUSE_STAR_UP_RESULT_CLOSE);
 }

@@ -12,7 +12,7 @@
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 #include "ui/AwardUI/mission_screen.h"
-#include "ui/tap_area.h"
+#include "ui/controls.h"
 
 namespace sortie::award_ui::dormant {
 namespace {

@@ -69,10 +69,7 @@ void DrawAccelerationPrice(const Node& parent, const ui::Price& price, Point2D p
 
 Node OpenBuildingPanel(Text panel, Text mask) {
   Backdrop(panel, kMainForm, kBaseDimming, 200);
-  const std::string close_area = panel + "_TransparentBottom";
-  param::Type.Set("PressDown");
-  PushBackButton(close_area);
-  ui::TapArea(close_area, panel).OnPress(MOUSE_CLOSE_BUILDING_PANEL);
+  ui::CloseArea(panel + "_TransparentBottom", panel, MOUSE_CLOSE_BUILDING_PANEL);
 
   const Node frame =
       Sprite(0, panel + "_BlueBottom", panel, kBuildingPanelFrame).Pos(ScreenCentre());

@@ -29,14 +29,12 @@ void SpinItemIn(Text name, const Box& item) {
   ring.At(500).Run({FadeOut(100)});
 }
 
-void DressItem(Text button, Fund fund) {
+void DressItem(const Node& button, Fund fund) {
   Sprite(0, button + "_ItemMapping", button, FundIcon(fund)).Pos(PictureCentre(kItemPlate));
   LevelMark(0, button + "_ItemLevelMapping", button, AskItemMarks(fund).level)
       .Pos(PictureWidth(kItemPlate) - 5000, PictureHeight(kItemPlate) - 5000)
       .Scale(65);
-  Sprite(0, button + "_ItemType", button, LastItem(FundStyles(fund), "EQUTYPE").Picture())
-      .Anchor(0, 0)
-      .Pos(6000, 6000);
+  TypeMark(button, LastItem(FundStyles(fund), "EQUTYPE").Picture());
 }
 
 }  // namespace
@@ -52,7 +50,7 @@ void ShowItemList() {
 
   const BoxList items = param::LIST.List();
   for (int number = 0; const Box& item : items) {
-    const std::string button = Concat(tap_area, "_item", ++number);
+    const Node button(Concat(tap_area, "_item", ++number));
     if (items.size() == 1) SpinItemIn(button, item);
     DressItem(button, item.Int());
   }

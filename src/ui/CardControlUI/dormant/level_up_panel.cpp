@@ -90,7 +90,7 @@ void PlayGlow() {
 }  // namespace
 
 void ShowLevelUpPanel() {
-  TapArea(0, kLevelUpPanel + "FullTransparentCloseButton", kJuniorForm)
+  TapArea(kLevelUpPanel + "FullTransparentCloseButton", kJuniorForm)
       .Z(110)
       .Keep(data::Sound, "Back")
       .OnClick(MOUSE_LEVEL_UP_CLOSE);
