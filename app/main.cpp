@@ -70,6 +70,9 @@ int Main(int argc, char** argv) {
     std::cerr << "sortie: " << error.what() << " (see --help)\n";
   } catch (const BadInput& error) {
     std::cerr << "sortie: " << error.what() << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "sortie: the run broke off: " << error.what() << '\n';
+    return kRunFailed;
   }
   return kBadInput;
 }

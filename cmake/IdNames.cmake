@@ -1,17 +1,24 @@
-# Lists the named ids of src/protocol for the timeline and the scenarios, so that each is written
-# only once.
+# Lists the named ids for the timeline and the scenarios, so that each is written only once: first
+# those of src/protocol, then those that a module keeps to itself.
+#
+#   cmake -DSOURCES=src -DOUTPUT=id_names.inc -P IdNames.cmake
 
-file(GLOB protocol_headers CONFIGURE_DEPENDS src/protocol/*.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${protocol_headers})
+set(name "(UI|FX|MOUSE|EFFECT|INVOKE|CITY|CARD|SCRAMBLE|LOGIN|HINT)_[A-Z0-9_]+")
+set(rows "")
 
-set(id_pattern "^  ((UI|FX|MOUSE|EFFECT|INVOKE|CITY|CARD|SCRAMBLE|LOGIN|HINT)_[A-Z0-9_]+) = ([0-9]+),")
-set(id_rows "")
-foreach(header ${protocol_headers})
-  file(STRINGS ${header} lines REGEX ${id_pattern})
-  foreach(line ${lines})
-    if(line MATCHES ${id_pattern})
-      string(APPEND id_rows "{\"${CMAKE_MATCH_2}\", \"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_3}},\n")
-    endif()
+function(list_ids pattern)
+  file(GLOB_RECURSE files ${ARGN})
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX ${pattern})
+    foreach(line ${lines})
+      if(line MATCHES ${pattern})
+        string(APPEND rows "{\"${CMAKE_MATCH_2}\", \"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_3}},\n")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
-file(CONFIGURE OUTPUT generated/id_names.inc CONTENT "${id_rows}")
+  set(rows ${rows} PARENT_SCOPE)
+endfunction()
+
+list_ids("^  (${name}) = ([0-9]+)," ${SOURCES}/protocol/*.h)
+list_ids("constexpr [A-Za-z]+Id (${name}){([0-9]+)}" ${SOURCES}/*.h ${SOURCES}/*.cpp)
+file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "${rows}")

@@ -75,6 +75,7 @@ BoxList GetAssistantCustomData(Id group, Id key) {
 }
 
 void SetAssistantCustomData(Id group, Id key, const BoxList& values) {
+  CheckFinite(__func__, values);
   Service<Stores>().assistant[group][key] = values;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "headless/boxes.h"
 #include "headless/clock.h"
 #include "headless/dispatcher.h"
 #include "headless/host.h"
@@ -125,6 +126,7 @@ void SetTimerMatureEventId(Text timer, Id event) {
 }
 
 void SetTimerCustomData(Text timer, Text key, const Box& value) {
+  if (!IsFinite(value)) Service<Timeline>().MarkNotFinite(key);
   if (NamedTimer* found = Find(timer)) found->custom_data.Set(key, value);
 }
 

@@ -37,7 +37,7 @@ Values Call(Text module, Text name, const Values& arguments) {
 CallResult CallByName(Text module, Text function, const Values& arguments) {
   try {
     return {.values = Call(module, function, arguments)};
-  } catch (const CallError& error) {
+  } catch (const std::exception& error) {
     return {.error = Concat(module, " ", function, ": ", error.what())};
   }
 }

@@ -17,7 +17,7 @@ struct Wanted {
   explicit Wanted(const Input& step, Text args_key)
       : params(step.Get<Params>("params")),
         args(step.Get<BoxList>(args_key)),
-        time(step.Get<Box>("at")) {}
+        time(step.Find("at") ? Box(step.At("at").Number()) : Box()) {}
 
   bool Fits(const Entry& entry) const {
     const auto has = [&](const Params::Item& item) {

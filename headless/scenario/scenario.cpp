@@ -8,15 +8,27 @@
 #include "headless/boxes.h"
 #include "headless/clock.h"
 #include "headless/scenario/world.h"
+#include "headless/scene/scene.h"
 #include "headless/text_map.h"
 #include "headless/timeline.h"
 
 namespace sortie::headless {
 namespace {
 
+// An action that takes longer counts as endless.
+constexpr Millis kLongestAction = 600'000;
+
 std::map<Text, void (*)(Input, Input)>& StepKinds() {
   static std::map<Text, void (*)(Input, Input)> kinds;
   return kinds;
+}
+
+Millis LastActionEnd(const std::vector<SceneNode*>& nodes, Millis horizon) {
+  Millis last = 0;
+  for (const SceneNode* node : nodes) {
+    last = std::max({last, node->motion.LastEnd(horizon), LastActionEnd(node->children, horizon)});
+  }
+  return last;
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ void PlayScenario(Host& host, const Input& scenario) {
     host.Start();
     PlaySteps(steps);
     scenario.RejectUnknownKeys();
-    Service<Clock>().Settle();
+    WaitUntilIdle();
   } catch (const RunFailed& failure) {
     Service<Timeline>().Fail(failure.what());
   }
@@ -50,6 +62,15 @@ void PlaySteps(const Input& steps) {
     step.RejectUnknownKeys();
     Service<Clock>().RunFor(0);
   }
+}
+
+// Actions are waited for only once, because a repeating timer may keep starting new ones.
+void WaitUntilIdle() {
+  Clock& clock = Service<Clock>();
+  clock.Settle();
+  const Millis now = clock.Now();
+  clock.RunFor(LastActionEnd(Service<Scene>().Layers(), now + kLongestAction) - now);
+  clock.Settle();
 }
 
 Selector ReadSelector(const Input& name) {

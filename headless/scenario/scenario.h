@@ -18,6 +18,9 @@ struct StepKind {
 void PlayScenario(Host& host, const Input& scenario);
 void PlaySteps(const Input& steps);
 
+// Lets time pass until only timers and endless actions are left.
+void WaitUntilIdle();
+
 // For steps: an event written as the timeline prints it.
 Selector ReadSelector(const Input& name);
 // For steps: fails the run, saying what was expected at this place and what was there.

@@ -1,5 +1,6 @@
 // The steps that make something happen.
 #include "base/serial_params.h"
+#include "base/text.h"
 #include "headless/clock.h"
 #include "headless/dispatcher.h"
 #include "headless/scenario/scenario.h"
@@ -10,6 +11,22 @@
 
 namespace sortie::headless {
 namespace {
+
+// The id of a message that has to be of one family.
+Id ReadId(const Input& name, EventKind family, Text expected) {
+  const Selector selector = ReadSelector(name);
+  if (selector.kind != family) name.Fail(Concat("expected ", expected));
+  return selector.values[0];
+}
+
+MouseEventId ReadMouseEvent(const Input& name) {
+  return MouseEventId{ReadId(name, EventKind::kUIObjectMouseEvent, "a mouse event")};
+}
+
+InvokeId ReadInvokeId(const Input& id) {
+  return InvokeId{id.IsNumber() ? id.Int()
+                                : ReadId(id, EventKind::kOnRunInvokeModule, "an invoke id")};
+}
 
 const StepKind kNote("note", [](Input words, Input) {
   Timeline& timeline = Service<Timeline>();
@@ -53,9 +70,9 @@ const StepKind kKey("key", [](Input key, Input) {
 });
 
 const StepKind kWait("wait", [](Input span, Input) {
-  if (span.IsNumber()) return Service<Clock>().RunFor(span.Number());
-  if (span.String() != "idle") span.Fail("expected milliseconds or \"idle\"");
-  Service<Clock>().Settle();
+  if (span.IsString() && span.String() == "idle") return WaitUntilIdle();
+  if (!span.IsNumber() || span.Number() < 0) span.Fail("expected milliseconds or \"idle\"");
+  Service<Clock>().RunFor(span.Number());
 });
 
 const StepKind kWaitFor("wait_for", [](Input name, Input) {
@@ -81,10 +98,8 @@ const StepKind kPlace("place", [](Input name, Input step) {
   step.Read("x", node->x);
   step.Read("y", node->y);
   step.Read("data", node->data);
-  if (const auto click = step.Find("on_click"))
-    node->events[kClick] = MouseEventId{ReadSelector(*click).values[0]};
-  if (const auto press = step.Find("on_press"))
-    node->events[kPress] = MouseEventId{ReadSelector(*press).values[0]};
+  if (const auto click = step.Find("on_click")) node->events[kClick] = ReadMouseEvent(*click);
+  if (const auto press = step.Find("on_press")) node->events[kPress] = ReadMouseEvent(*press);
 });
 
 const StepKind kSwitch("switch", [](Input name, Input step) {
@@ -93,6 +108,14 @@ const StepKind kSwitch("switch", [](Input name, Input step) {
     name.Fail("no such trigger or registration in " + module);
   }
 });
+
+void ShowAnswer(const SerialParamTable& answer) {
+  Params slots;
+  for (const auto& [key, boxes] : answer) {
+    slots.Set(Concat(key), boxes->size() == 1 ? boxes->front() : Box(*boxes));
+  }
+  Service<Timeline>().Add(Entry::Now(Entry::kCommand, "invoke", "gives " + Describe(slots)));
+}
 
 // A slot holds one box; under "lists" and "answer_lists" it holds all the boxes of a list.
 const StepKind kInvoke("invoke", [](Input id, Input step) {
@@ -103,12 +126,15 @@ const StepKind kInvoke("invoke", [](Input id, Input step) {
   SerialParamTable request;
   for (const Input& slot : slots("slots"))
     setSerialParamTableItem_Single(request, slot.KeyId(), slot.AsBox());
-  for (const Input& slot : slots("lists"))
-    setSerialParamTableItem(request, slot.KeyId(), slot.AsBox().List());
+  for (const Input& slot : slots("lists")) {
+    BoxList list;
+    slot.Read(list);
+    setSerialParamTableItem(request, slot.KeyId(), list);
+  }
 
-  const InvokeResult result =
-      runInvokeModule(InvokeId{id.IsNumber() ? id.Int() : ReadSelector(id).values[0]}, request);
+  const InvokeResult result = runInvokeModule(ReadInvokeId(id), request);
   if (!result.succeeded) FailExpectation(id, "an answer", "no live invoke module");
+  ShowAnswer(result.table);
   const Answer answer{result.table};
   for (const Input& slot : slots("answer")) ExpectBox(slot, answer[slot.KeyId()]);
   for (const Input& slot : slots("answer_lists")) ExpectBox(slot, answer.List(slot.KeyId()));

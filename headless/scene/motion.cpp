@@ -122,6 +122,20 @@ void Motion::Advance(Pose& pose, Millis now) {
   }
 }
 
+Millis Motion::LastEnd(Millis horizon) const {
+  Millis last = 0;
+  for (const RunningList& list : lists_) {
+    if (const Millis end = list.End(); end < horizon) last = std::max(last, end);
+  }
+  return last;
+}
+
+Millis Motion::RunningList::End() const {
+  Millis end = action_start;
+  for (std::size_t i = index; i < actions.size(); ++i) end += Duration(actions[i]);
+  return passes_left >= 2 ? end + std::floor(passes_left - 1) * pass_time : end;
+}
+
 Millis Motion::RunningList::ActionEnd() const { return action_start + Duration(actions[index]); }
 
 void Motion::RunningList::Apply(Pose& pose, Millis time) {

@@ -26,6 +26,8 @@ class Motion {
   void Stop(Id tag);
   void Advance(Pose& pose, Millis now);
   bool Idle() const { return lists_.empty(); }
+  // When the last of the lists that end before `horizon` does so; 0 when there is none.
+  Millis LastEnd(Millis horizon) const;
 
  private:
   struct RunningList {
@@ -40,6 +42,7 @@ class Motion {
     Pose from;
 
     Millis ActionEnd() const;
+    Millis End() const;
     void Apply(Pose& pose, Millis time);
     // Says whether the list goes on.
     bool NextAction(Pose& pose, Millis now);

@@ -8,6 +8,7 @@
 #include "host/texts.h"
 #include "invoke/serving.h"
 #include "kit/card_totals.h"
+#include "kit/chapter_modes.h"
 #include "kit/styles.h"
 #include "protocol/globals.h"
 
@@ -56,9 +57,7 @@ bool LootNearlyOpen(StyleItem loot) {
   });
 }
 
-bool IsSenior(Chapter chapter) {
-  return getValue(StringToken(GetChapterModeCode(chapter), "_"), 2) == "SENIOR";
-}
+bool IsSenior(Chapter chapter) { return ModeWord(GetChapterModeCode(chapter), 2) == "SENIOR"; }
 
 std::string WhyClosed(Level level) {
   const ResourceList crafts = GetChapterLevelDemand(level, kCraftKind, kUnmetOnly);
@@ -139,7 +138,7 @@ void LootChapterNearlyOpen() {
 }
 
 void SimulationLevelOf() {
-  const std::string mode_code = "_SIM_" + GetChapterModeCode(GetLevelToChapter(Input().Int()));
+  const std::string mode_code = "_SIM_" + ModeCodeOfLevel(Input().Int());
   Reply(slot::kLevel, First(Gather(ChaptersOfMode(mode_code), GetChapterLevel)));
 }
 

@@ -19,8 +19,8 @@ constexpr Id kFormationKeys[] = {49500, 49501, 49502, 49503, 49504, 49505, 49506
                                  49508, 49513, 49514, 49515, 49517, 49518, 49519};
 
 bool HoldsFormationRecord(Id group) {
-  return std::ranges::any_of(
-      kFormationKeys, [group](Id key) { return !GetAssistantCustomData(group, key).empty(); });
+  const auto filled = [group](Id key) { return !GetAssistantCustomData(group, key).empty(); };
+  return std::ranges::count_if(kFormationKeys, filled) > 0;
 }
 
 bool SameDay(Seconds first, Seconds second) {

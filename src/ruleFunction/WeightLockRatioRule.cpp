@@ -6,7 +6,8 @@ namespace {
 
 using Weights = std::vector<double>;
 
-double AddInverses(double sum, const Weights& weights) {
+double SumOfInverses(const Weights& weights) {
+  double sum = 0;
   for (double weight : weights) sum += 1 / (weight + 1);
   return sum;
 }
@@ -14,9 +15,9 @@ double AddInverses(double sum, const Weights& weights) {
 // Locking every slot is not allowed.
 std::optional<double> weight_lock_ratio_slots(double percent, const Weights& locked_weights,
                                               const Weights& free_weights) {
-  const double free = AddInverses(0, free_weights);
+  const double free = SumOfInverses(free_weights);
   if (free <= 0) return std::nullopt;
-  const double ratio = AddInverses(free, locked_weights) / free * (locked_weights.size() + 1);
+  const double ratio = (free + SumOfInverses(locked_weights)) / free * (locked_weights.size() + 1);
   return (ratio - 1) * percent / 100;
 }
 

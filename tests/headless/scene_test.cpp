@@ -56,6 +56,14 @@ TEST_F(SceneTree, RepeatsCountWholePassesHoweverLongTheWait) {
   EXPECT_EQ(Look("endless").x, 1e8 + 0.5);
 }
 
+TEST_F(SceneTree, AnIdleWaitLetsActionsFinishUnlessTheyAreEndlessOrGone) {
+  Holder(0, "counted", kRootLayer).Run({MoveBy(10, 1, 0), Pause(10), Repeat(40)});
+  Holder(0, "endless", kRootLayer).Run({MoveBy(10, 1, 0), Forever()});
+  Holder(0, "removed", kRootLayer).Run({MoveBy(5000, 1, 0)}).RemoveAt(35);
+  Steps(R"([{"wait": "idle"}, {"expect_node": "counted", "x": 40}])");
+  EXPECT_EQ(Now(), 800);
+}
+
 TEST_F(SceneTree, FlowLinesUpOnlyItsGroup) {
   const struct {
     FlowMode mode;

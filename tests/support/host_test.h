@@ -69,7 +69,7 @@ class HostTest : public ::testing::Test {
 
   static void Wait(Millis span);
   static void WaitUntil(Millis time);
-  // Runs until nothing is pending but timers and endless actions.
+  // Runs until nothing is pending but timers and running actions.
   static void Settle();
   static Millis Now();
 
