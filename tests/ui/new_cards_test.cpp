@@ -410,6 +410,7 @@ TEST_F(NewCards, TheItemListShowsASingleItemOnlyWhenSwitchedOn) {
   EXPECT_EQ(Pos(item), (Point2D{480000, 317000}));
   EXPECT_THAT(PicturesIn(item), ElementsAre("icon", "", "b"));
   EXPECT_EQ(Look(item + "_ItemLevelMapping").text, "S2");
+  EXPECT_EQ(Pos(item + "_ItemType"), (Point2D{6000, 6000}));
   Tap(MiddleOf(Look(item)));
   EXPECT_THAT(Events(MOUSE_ITEM_DETAIL), SizeIs(1));
   Tap({1, 1});
