@@ -7,6 +7,7 @@
 #include "protocol/battle_frame.h"
 #include "protocol/forms.h"
 #include "protocol/fx_messages.h"
+#include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/ui_messages.h"
 
@@ -54,6 +55,10 @@ const Reaction kDrama(Select(UI_PLAY_DRAMA), [](const Event& event) {
   const UiMessageId next{event.params["NEXT_INFO"].Int()};
   Post({Select(next)}, static_cast<double>(entries) * kDramaEntryTime);
 });
+
+// Or every later battle that asks for an epilogue would end as this one, without a settlement.
+const Reaction kStoryOver(Select(UI_STORY_BATTLE_END),
+                          [](const Event&) { global::JUBEN_PASS_ID.Set(0); });
 
 }  // namespace
 }  // namespace sortie::headless

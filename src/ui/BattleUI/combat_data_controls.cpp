@@ -1,11 +1,13 @@
-// The tabs and look buttons of the combat-data panel, which the battle presentation draws.
+// The controls of the combat-data panel, which the battle presentation draws.
 #include "host/messages.h"
+#include "kit/guide.h"
 #include "kit/node.h"
 #include "protocol/combat_data.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"
+#include "protocol/ui_messages.h"
 #include "ui/BattleUI/battle_screen.h"
 
 namespace sortie::battle_ui {
@@ -35,6 +37,13 @@ void ShowList(bool visible) {
 }
 
 }  // namespace
+
+void OpenCombatData() { ExitBy("SettlementData"); }
+
+void LeaveCombatData() {
+  param::EnterType.Set("SettlementDataBack");
+  SendMessageForUIDelay(0, UI_ENTER_BY_TYPE);
+}
 
 void SelectCombatDataView() {
   const bool record = global::BATTLE_ATTACK_TYPE.String() == "PVPREP";

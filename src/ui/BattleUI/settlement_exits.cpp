@@ -167,11 +167,4 @@ void ReturnToMonteCarlo() {
   SendMessageForUIDelay(back, UI_MONTECARLO_REFRESH);
 }
 
-void OpenCombatData() { ExitBy("SettlementData"); }
-
-void LeaveCombatData() {
-  param::EnterType.Set("SettlementDataBack");
-  SendMessageForUIDelay(0, UI_ENTER_BY_TYPE);
-}
-
 }  // namespace sortie::battle_ui
