@@ -2,12 +2,12 @@
 
 namespace sortie {
 
+Node FullScreen(Millis time, Text name, Text parent, Text colour) {
+  return Layer(time, name, parent, colour, ScreenWidth(), ScreenHeight()).Pos(0, 0).Anchor(0, 0);
+}
+
 Node Backdrop(Text name, Text parent, Text colour, double z) {
-  return Layer(0, name, parent, colour, ScreenWidth(), ScreenHeight())
-      .Pos(0, 0)
-      .Anchor(0, 0)
-      .TakeTouches()
-      .Z(z);
+  return FullScreen(0, name, parent, colour).TakeTouches().Z(z);
 }
 
 Node CreateForm(Text form, Text host_layer, double z) {

@@ -8,6 +8,8 @@ namespace sortie {
 
 inline constexpr Text kClearColour = "IC_013";
 
+// A layer of the screen's size, in the corner of its parent.
+Node FullScreen(Millis time, Text name, Text parent, Text colour);
 // A layer that covers the screen and keeps every touch from what lies below.
 Node Backdrop(Text name, Text parent, Text colour, double z);
 

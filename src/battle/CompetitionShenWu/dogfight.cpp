@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "battle/CompetitionShenWu/air_fight.h"
 #include "battle/figure.h"
+#include "battle/mo/banner.h"
 #include "battle/mo/opener.h"
 #include "battle/playback.h"
 #include "battle/shots/cues.h"
@@ -13,6 +14,7 @@
 #include "battle/unit_model.h"
 #include "host/models.h"
 #include "host/voices.h"
+#include "kit/forms.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "protocol/fx_messages.h"
@@ -43,10 +45,6 @@ constexpr Text kFinaleGround = "TankBattleUI_PlayBase_Land";
 
 // The opener's roll of 1 to 100 chooses between the fly-by and the dialogue.
 constexpr bool IsFlyBy(double odds) { return odds > 50; }
-
-Node FullScreen(Millis time, Text name, Text parent, Text colour) {
-  return Layer(time, name, parent, colour, ScreenWidth(), ScreenHeight()).Pos(0, 0).Anchor(0, 0);
-}
 
 Point2D TargetSpot(double direction) {
   return {direction == 0 ? 0 : ScreenWidth() / 2 + 100000 * direction, ScreenHeight() / 2};
@@ -227,11 +225,8 @@ std::optional<VoicedLine> ShowDialogue(const Node& figure, Model pilot) {
   const Millis spoken = box.time() + 500;
   const auto line = SayLine(figure.At(spoken), pilot, kDialogueLine);
   if (!line) return std::nullopt;
-  const Node subtitle =
-      Label(spoken, Concat(box, "_duihaukuangText"), box, GetTextWithDialogueStyleId(line->id), 30);
-  subtitle.Pos(250000, PictureHeight(kBoxPicture) - 50000).Anchor(0, 100);
-  SetLabelStrokeColor(spoken, subtitle, "SC_144");
-  subtitle.Align(0).TextBox(450000);
+  mo::WriteLine(box.At(spoken), box + "_duihaukuangText", GetTextWithDialogueStyleId(line->id),
+                {250000, PictureHeight(kBoxPicture) - 50000});
   return line;
 }
 

@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "battle/CompetitionShenWu/mo_skills.h"
 #include "battle/mo/strike_stage.h"
+#include "kit/forms.h"
 #include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
@@ -33,9 +34,7 @@ void SetDarkeningSky(StrikeStage& stage) {
   stage.BringInTarget(-85000, 900, 50);
   Millis time = 0;
   for (const Text shade : {"SC_161", "SC_162", "SC_163"}) {
-    Layer(time, sky + "_BlackLayer", sky, shade, ScreenWidth(), ScreenHeight())
-        .Anchor(0, 0)
-        .Pos(0, 0);
+    FullScreen(time, sky + "_BlackLayer", sky, shade);
     time += 200;
   }
 

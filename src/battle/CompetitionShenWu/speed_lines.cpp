@@ -1,6 +1,7 @@
 #include "battle/CompetitionShenWu/mo_skills.h"
 #include "battle/playback.h"
 #include "battle/unit_base.h"
+#include "kit/forms.h"
 
 namespace sortie::competition_shen_wu {
 namespace {
@@ -12,7 +13,7 @@ constexpr Text kMoLayer = "TankBattleUI_PlayBase_MoLayer";
 void Sweep(double scale_x, double end_x) {
   const QueueScope queue;
   const double middle = ScreenWidth() / 2;
-  Layer(0, kMoLayer, kPlayBase, "IC_014", ScreenWidth(), ScreenHeight()).Anchor(0, 0).Pos(0, 0);
+  FullScreen(0, kMoLayer, kPlayBase, "IC_014");
   Frames(0, kMoLayer + "_suduxian", kMoLayer, "suduxianhong")
       .Loop(200)
       .Pos(middle, 320000)

@@ -3,6 +3,7 @@
 #include "battle/CompetitionShenWu/cut_in.h"
 #include "battle/CompetitionShenWu/mo_skills.h"
 #include "battle/cut_in_effects.h"
+#include "kit/forms.h"
 #include "protocol/params.h"
 
 namespace sortie::competition_shen_wu {
@@ -43,9 +44,7 @@ void TurnWheels(Text group, Text picture, Millis fastest, Millis slowest,
 }
 
 void Decorate() {
-  Layer(0, kCutInLayer + "_Layer", kCutInLayer, "SC_159", ScreenWidth(), ScreenHeight())
-      .Pos(0, 0)
-      .Anchor(0, 0);
+  FullScreen(0, kCutInLayer + "_Layer", kCutInLayer, "SC_159");
   TurnWheels("Small", "bstx-005", 1500, 2400,
              {{{190, 440}, 300}, {{760, 376}, 300}, {{846, 70}, 300}});
   TurnWheels("Mid", "bstx-004", 2000, 3600,

@@ -2,6 +2,7 @@
 
 #include "battle/figure.h"
 #include "battle/unit_base.h"
+#include "kit/forms.h"
 #include "kit/styles.h"
 #include "protocol/globals.h"
 
@@ -47,12 +48,10 @@ void ShowHead(const Banner& banner, Text frame) {
   if (banner.mirrors_head && banner.side == kReverse) head.ScaleX(-100);
 }
 
-void ShowLine(const Banner& banner, Text frame) {
-  const Node line = Label(0, kBannerLine, frame, RandomLine(banner.speaker, voice::kBattleCry), 30);
-  line.Pos(banner.side.Pick(185000, 250000), PictureHeight(FramePicture(banner.side)) - 50000)
-      .Anchor(0, 100);
-  SetLabelStrokeColor(0, line, "SC_144");
-  line.Align(0).TextBox(450000);
+void ShowLine(const Banner& banner, const Node& frame) {
+  const double top = PictureHeight(FramePicture(banner.side)) - 50000;
+  WriteLine(frame, kBannerLine, RandomLine(banner.speaker, voice::kBattleCry),
+            {banner.side.Pick(185000.0, 250000.0), top});
 }
 
 }  // namespace
@@ -60,8 +59,7 @@ void ShowLine(const Banner& banner, Text frame) {
 Millis BannerTime() { return global::MO_DIALOGUE_TIME.Number(); }
 
 Millis ShowBanner(const Banner& banner) {
-  const Node layer = Layer(0, kLayer, kPlayBase, "IC_002", ScreenWidth(), ScreenHeight());
-  layer.Pos(0, 0).Anchor(0, 0).Z(banner.z);
+  const Node layer = FullScreen(0, kLayer, kPlayBase, "IC_002").Z(banner.z);
   Holder(0, kContainer, layer).Pos(0, 0).Anchor(0, 0).Z(900);
   SlideInStripe(banner.side);
   const Node frame = SlideInFrame(banner.side, banner.frame_start);
@@ -69,6 +67,12 @@ Millis ShowBanner(const Banner& banner) {
   ShowLine(banner, frame);
   layer.RemoveAt(BannerTime());
   return BannerTime();
+}
+
+void WriteLine(const Node& frame, Text name, Text words, Point2D top_left) {
+  const Node line = Label(frame.time(), name, frame, words, 30).Pos(top_left).Anchor(0, 100);
+  SetLabelStrokeColor(line.time(), line, "SC_144");
+  line.Align(0).TextBox(450000);
 }
 
 }  // namespace sortie::battle::mo

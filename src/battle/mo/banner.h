@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/side.h"
+#include "kit/node.h"
 
 namespace sortie::battle::mo {
 
@@ -23,5 +24,8 @@ inline constexpr Text kBannerLine = "Battle_Dialogue_BackgroundLayer_BG_duihauku
 
 // Returns when the banner is gone.
 Millis ShowBanner(const Banner& banner);
+
+// A speaker's words in the frame beside the head, at the frame's moment.
+void WriteLine(const Node& frame, Text name, Text words, Point2D top_left);
 
 }  // namespace sortie::battle::mo

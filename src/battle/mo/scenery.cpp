@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "host/skills.h"
+#include "kit/forms.h"
 #include "protocol/globals.h"
 
 namespace sortie::battle::mo {
@@ -41,12 +42,7 @@ void NodeList::RemoveAt(Millis time) const {
   for (const Text name : names_) Node(name).RemoveAt(time);
 }
 
-Node CoverScreen(Text colour) {
-  return Layer(0, kCutInLayer, kPlayBase, colour, ScreenWidth(), ScreenHeight())
-      .Anchor(0, 0)
-      .Pos(0, 0)
-      .Show();
-}
+Node CoverScreen(Text colour) { return FullScreen(0, kCutInLayer, kPlayBase, colour).Show(); }
 
 Node WriteSkillName(const Node& plate, Point2D position) {
   return Label(plate.time(), kSkillName, plate, "", 70)

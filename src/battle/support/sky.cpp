@@ -3,14 +3,12 @@
 #include "base/numbers.h"
 #include "battle/unit_base.h"
 #include "battle/wipe.h"
+#include "kit/forms.h"
 
 namespace sortie::battle::support {
 
 Node OpenSky() {
-  Layer(0, kSkyLayer, kPlayBase, "IC_002", ScreenWidth(), ScreenHeight())
-      .Pos(0, 0)
-      .Anchor(0, 0)
-      .Z(850);
+  FullScreen(0, kSkyLayer, kPlayBase, "IC_002").Z(850);
   return SkyPicture(0).Pos(0, 0).Anchor(0, 0);
 }
 
