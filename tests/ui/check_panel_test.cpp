@@ -288,6 +288,7 @@ TEST_F(RaidDummyBattle, ClosingItsPanelBringsTheStageBack) {
 }
 
 TEST_F(RaidDummyBattle, OnlyAShortfallOfRaidMoneyOpensTheDialog) {
+  global::LACKMONEY_PRODUCE.Set(77);
   for (const Fund fund : {1, 8}) {
     World(R"({"texts": {"LackMoneyInfo001": "No {1}", "LackMoneyInfo002": "{1} more {2}"}})");
     Prepare(fund, 28);
@@ -300,6 +301,7 @@ TEST_F(RaidDummyBattle, OnlyAShortfallOfRaidMoneyOpensTheDialog) {
   EXPECT_EQ(dialog["Text"], "2 more Scrip");
   EXPECT_EQ(global::LACKMONEY_PRICE.Int(), 6);
   EXPECT_EQ(global::LACKMONEY_LOCATION.String(), "DUMMY_BATTLE");
+  EXPECT_EQ(global::LACKMONEY_PRODUCE.Int(), 77);
 }
 
 TEST_F(RaidDummyBattle, APlaneFliesByIntoTheBattle) {

@@ -1,19 +1,18 @@
 // A dummy battle, from its button on the raid screen to the plane that leads into it.
 #include "base/lists.h"
 #include "host/messages.h"
-#include "host/texts.h"
 #include "kit/forms.h"
 #include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
-#include "protocol/params.h"
 #include "ui/AssaultUI/check_panel/check_panel.h"
 #include "ui/AssaultUI/handlers.h"
 #include "ui/AssaultUI/ids.h"
 #include "ui/AssaultUI/stages.h"
 #include "ui/AssaultUI/widgets.h"
 #include "ui/controls.h"
+#include "ui/purchase.h"
 
 namespace sortie::assault_ui {
 namespace {
@@ -21,22 +20,13 @@ namespace {
 // The keys under which the host keeps the player's formations.
 constexpr Id kFormationKeys[] = {49500, 49501, 49502, 49503, 49513, 49514, 49515};
 
-struct Fee {
-  Fund fund = kNoFund;
-  double amount = 0;
-
-  double Missing() const { return amount - getFundValue(fund); }
-};
-
-Fee FeeOf(Level level) {
-  const ResourceList costs = GetChapterLevelCost(level, kFundKind, kMetOrNot);
-  if (costs.empty()) return {};
-  return {GetFundFromResourceStruct(costs.front()), GetValueFromResourceStruct(costs.front())};
+ui::Price FeeOf(Level level) {
+  return ui::FirstPrice(GetChapterLevelCost(level, kFundKind, kMetOrNot));
 }
 
 void DrawAttackButton(Level level) {
   constexpr Id kFeeGroup = 20;
-  const Fee fee = FeeOf(level);
+  const ui::Price fee = FeeOf(level);
   const double top = PictureHeight(kDummyBattlePicture) - 11000;
   const Node button = DrawCheckAttackButton(kDummyBattlePicture)
                           .Keep(data::PassID, level)
@@ -45,7 +35,7 @@ void DrawAttackButton(Level level) {
       .Pos(0, top)
       .Anchor(0, 0)
       .Outline(2000)
-      .Colour(fee.Missing() > 0 ? kShortfallColour : "SC_058")
+      .Colour(fee.Affordable() ? "SC_058" : kShortfallColour)
       .InFlow(kFeeGroup);
   Sprite(0, button + "_Icon", button, FundIcon(fee.fund))
       .Scale(60)
@@ -77,17 +67,6 @@ void DrawNote() {
       .Colour("SC_050")
       .TextBox(400000)
       .Align(0);
-}
-
-void OfferMissingMoney(double missing) {
-  const std::string money = GetFundName(kRaidMoney);
-  global::LACKMONEY_NUM.Set(missing);
-  global::LACKMONEY_MONEY.Set(kRaidMoney);
-  param::Title.Set(GetClientShow("LackMoneyInfo001", {money}));
-  param::Text.Set(GetClientShow("LackMoneyInfo002", {IntToString(missing), money}));
-  global::LACKMONEY_LOCATION.Set("DUMMY_BATTLE");
-  global::LACKMONEY_PRICE.Set(GetBuyFundNeedDiamondValueNew(kRaidMoney, missing));
-  SendMessageForUIDelay(0, UI_LACK_MONEY_DIALOG);
 }
 
 }  // namespace
@@ -125,12 +104,12 @@ void OpenDummyCheckPanel() {
 }
 
 void AttackInDummyBattle() {
-  const Fee fee = FeeOf(ClickedNode().Kept(data::PassID).Int());
-  if (fee.Missing() <= 0) {
+  const ui::Price fee = FeeOf(ClickedNode().Kept(data::PassID).Int());
+  if (fee.Affordable()) {
     AnnounceCurrentStage(/*dummy_battle=*/true);
     SendMessageForUIDelay(0, UI_RAID_FLY_BY);
   } else if (fee.fund == kRaidMoney) {
-    OfferMissingMoney(fee.Missing());
+    ui::RequestMissingFund(ui::Purchase::kDummyBattle, fee);
   }
 }
 

@@ -24,6 +24,7 @@ constexpr Id kColumns = 4;
 constexpr Id kCellsInView = 12;
 constexpr Point2D kPitch{133000, 125000};
 constexpr Point2D kPictureBox{91000, 101000};
+constexpr Text kMask = "kjtx-005";
 constexpr Tag kMessengerRules = 97;
 
 struct Cell {
@@ -47,8 +48,6 @@ Node DrawCover(const Cell& cell, Text suffix, Text picture) {
       .Anchor(0, 0)
       .Pos(4000, 38000);
 }
-
-constexpr Text kMask = "kjtx-005";
 
 void DrawLevelLock(const Cell& cell, const ResourceList& unmet) {
   for (const ResourceStruct& demand : unmet) {
@@ -168,7 +167,7 @@ void DrawCell(Id number, Level stage, Text picture, double content_height) {
                           .Pos(20000 + column * kPitch.x, content_height - 107000 - row * kPitch.y)
                           .Keep(data::StageNumber, stage)
                           .OnClick(MOUSE_RAID_STAGE);
-  SetButtonClickDelay(0, button, 500);
+  SetButtonClickDelay(0, button, ui::kClickDelay);
   ui::LetDragsThrough(button);
 
   const Cell cell{button, number, stage};
