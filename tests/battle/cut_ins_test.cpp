@@ -244,6 +244,7 @@ TEST_F(SkillCutIn, TwoRocketsLiftOffInTheOtherHalf) {
     EXPECT_EQ(FigureOnScreen(), (Point2D{1280000 - column, 280000}));
     EXPECT_EQ(Look(kMask + "_Image").picture, mask);
     EXPECT_EQ(OnLayer("_LeftBase").x, unit == kTank ? 0 : 700000);
+    EXPECT_EQ(OnLayer("_MidLine").z, 600);
     WaitUntil(3300);
     const SceneNode& first = Look(Created("dhhjd-001").at(0).subject);
     EXPECT_EQ((Point2D{first.x, first.y}), (Point2D{column, 935000}));

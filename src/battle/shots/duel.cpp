@@ -1,7 +1,7 @@
 #include "battle/shots/duel.h"
 
+#include "battle/figure.h"
 #include "battle/unit_model.h"
-#include "host/figures.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 
@@ -9,8 +9,7 @@ namespace sortie::battle::shots {
 namespace {
 
 Millis AttackActionTime(Model model) {
-  constexpr int kAttackAction = 3;
-  return GetArmatureActionTimeWithModelId(model, kAttackAction);
+  return GetArmatureActionTimeWithModelId(model, pose::kAttack);
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ void PlayRocketLaunch(Side side) {
                                          : SplitScreen(kLaunchPanel, own_panel, "zd-005");
   Facing(side, panels.left).Pos(side.Pick(0.0, PictureWidth(kLaunchPanel)), 0);
   panels.right.Pos(width, 0);
+  panels.mid_line.Z(600);
   LowerPortrait(side, {.mask = own_panel});
   Unfold(FacultyLabel(kFacultyText).Anchor(0, 50), {50000 - width, 120000}, 1);
   Unfold(NicknameLabel(kNicknameText).Anchor(0, 50), {50000 + width, 65000}, -1);
