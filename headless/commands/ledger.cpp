@@ -6,8 +6,6 @@
 namespace sortie::headless {
 namespace {
 
-constexpr double kFullTone = 200;
-
 Card CardOf(const ResourceStruct& entry, Card card) {
   return entry.subject != 0 ? entry.subject : card;
 }
@@ -109,9 +107,9 @@ void AddFund(Fund fund, double amount) {
 }
 
 void AddCardExp(Card card, double experience) {
-  const Id reached = GetOwnedCardExceptFacultyLevelOnEarnExp(card, kLevelCategory, experience);
   CardRow& row = TheGame().cards.Edit(card);
   row.exp += experience;
+  const Id reached = GetOwnedCardExceptFacultyLevelOnEarnExp(card, kLevelCategory, row.exp);
   while (row.level < reached) row.exp -= row.level_exp.At(row.level++);
 }
 

@@ -16,7 +16,7 @@ void MakeOrdinaryCard(CardRow& row) {
   row.max_level = {{30, 50, 70}};
   row.level_exp = {{100}};
   row.absorb_exp = row.reward_exp = 100;
-  row.tone = 200;
+  row.tone = kFullTone;
 }
 
 }  // namespace
@@ -31,6 +31,7 @@ void ReadFrom(Input input, CardRow& row) {
   input.Read("max_level", row.max_level);
   input.Read("level_exp", row.level_exp);
   input.Read("absorb_exp", row.absorb_exp);
+  input.Read("absorb_share", row.absorb_share);
   input.Read("reward_exp", row.reward_exp);
   input.Read("tone_price", row.tone_price);
   input.Read("attributes", row.attributes);
@@ -152,8 +153,9 @@ double GetCardGenerateAbsorbExp(Card card, Id generation, FacultyCategory catego
 
 double GetCardGenerateAbsorbExpEx(Card card, Id generation, FacultyCategory category, Id level,
                                   double experience) {
-  return CardOf(card).absorb_exp +
-         GetCardGenerateLevelNeedExpFromLevel(card, generation, category, 1, level) + experience;
+  const double earned =
+      GetCardGenerateLevelNeedExpFromLevel(card, generation, category, 1, level) + experience;
+  return CardOf(card).absorb_exp + std::floor(earned * CardOf(card).absorb_share);
 }
 
 double GetCardGenerateRewardExp(Card card, Id, FacultyCategory) { return CardOf(card).reward_exp; }
@@ -179,7 +181,7 @@ Id GetOwnedCardExceptFacultyLevelOnEarnExp(Card card, FacultyCategory, double ex
   const CardRow& row = CardOf(card);
   const Id cap = GetCardMaxLevel(card);
   Id level = row.level;
-  double left = row.exp + experience;
+  double left = experience;
   while (left < 0 && level > 1) left += row.level_exp.At(--level);
   while (level < cap && left >= row.level_exp.At(level)) left -= row.level_exp.At(level++);
   return level;

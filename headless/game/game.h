@@ -138,6 +138,7 @@ struct CardRow : Row {
   Steps appearances, max_level;  // By generation.
   Steps level_exp;
   double absorb_exp = 0;
+  double absorb_share = 1;  // Of the experience that it has earned.
   double reward_exp = 0;
   double tone_price = 1;
   std::map<Id, Steps> attributes, traits;                    // By generation.

@@ -19,6 +19,7 @@ inline constexpr FacultyCategory kSkinCategory = 19;
 inline constexpr FacultyCategory kMarriageCategory = 20;
 
 inline constexpr Id kDefaultTrend = 1;
+inline constexpr double kFullTone = 200;
 
 // Deploy tags.
 inline constexpr Id kRoleCard = 1;
@@ -48,7 +49,8 @@ Id GetCardGenerateFacultyMaxLevel(Card card, Id generation, FacultyCategory cate
 // The experience that leads from the start of one level to the start of another.
 double GetCardGenerateLevelNeedExpFromLevel(Card card, Id generation, FacultyCategory category,
                                             Id from_level, Id to_level);
-// What the card gives when it is absorbed at that level, with that experience into the level.
+// What the card gives when it is absorbed at that level, with that much experience on top. The
+// experience may be more than the level needs.
 double GetCardGenerateAbsorbExp(Card card, Id generation, FacultyCategory category, Id level);
 double GetCardGenerateAbsorbExpEx(Card card, Id generation, FacultyCategory category, Id level,
                                   double experience);
@@ -64,7 +66,8 @@ Id GetCardLv(Card card);
 Id GetCardMaxLevel(Card card);
 // The experience within the current level.
 double GetCardCurExp(Card card);
-// The level that it would have after gaining that experience, or losing it when negative.
+// The level that this much experience leads to, counted from the start of the card's current level:
+// what it has within that level plays no part. A negative amount leads down.
 Id GetOwnedCardExceptFacultyLevelOnEarnExp(Card card, FacultyCategory category, double experience);
 // What it would give if it were absorbed now.
 double GetAbsorbeCapsuleExp(Card card);
@@ -76,7 +79,7 @@ Id GetRaceNormalAttack(Card card);
 Appearance GetCardUnitAppearance(Card card);
 Model GetCardModelId(Card card);
 double GetCardAttribute(Card card, Id attribute);
-// The card's energy, 0 to 200, and what adding to it costs in a fund.
+// The card's energy, from 0 to full, and what adding to it costs in a fund.
 double GetCardToneValue(Card card, Id tone);
 double GetConvertToneNeedFundValue(Card card, Id tone, double amount, Fund fund);
 

@@ -8,7 +8,8 @@ namespace sortie::host {
 inline constexpr Fund kMoney = 1;
 inline constexpr Fund kDiamonds = 1000;
 
-// A fund type.
+// Fund types.
+inline constexpr Id kMoneyType = 4;
 inline constexpr Id kBagItemType = 5;
 
 std::string GetFundName(Fund fund);

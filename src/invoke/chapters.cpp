@@ -18,7 +18,6 @@ namespace {
 constexpr Tag kRaidPointTag = 7;
 constexpr Tag kLevelCooldownTag = 11;
 constexpr Tag kStoryVolumeTag = 5001;
-constexpr double kFullTone = 200;
 
 IdList ChaptersOfMode(Text mode_code) {
   return Where(GetChapterNum(),

@@ -54,7 +54,8 @@ TEST_F(GameTables, RunsAndCampaignsFollowTheClock) {
 TEST_F(GameTables, ExperienceLeadsUpToTheCapAndBackDown) {
   World(R"({"cards": {"7": {"level_exp": [10, 20, 30], "max_level": 5, "level": 3, "exp": 5}}})");
   EXPECT_EQ(GetAbsorbeCapsuleExp(7), 135);
-  for (const auto& [gain, level] : {std::pair{-99, 1}, {-25, 2}, {-5, 3}, {25, 4}, {999, 5}}) {
+  for (const auto& [gain, level] :
+       {std::pair{-99, 1}, {-20, 2}, {-1, 2}, {29, 3}, {30, 4}, {999, 5}}) {
     EXPECT_EQ(GetOwnedCardExceptFacultyLevelOnEarnExp(7, kLevelCategory, gain), level) << gain;
   }
 }

@@ -170,6 +170,17 @@ TEST_F(AwardsPage, CardsAreDrawnOnceAndRoleCardsRevealed) {
   EXPECT_THAT(global::WUZHUANG_TO_AWARD_CARD.List(), IsEmpty());
 }
 
+TEST_F(AwardsPage, AFedCardShowsWhatItGainedAsFeed) {
+  // Levels need 100 each, and the card is 90 into level 3: within the level, one and two down.
+  World(R"({"cards": {"103": {"exp": 90, "absorb_share": 0.5}}})");
+  EatCards({103});
+  for (const double eaten : {10, 120, 280}) {
+    SetAwards(global::BATTLE_EATED_CARDEXP, kCardExpKind, {{103, eaten}});
+    Show();
+    EXPECT_EQ(Look(kCard + "1_EXP").text, Concat(eaten / 2));
+  }
+}
+
 TEST_F(AwardsPage, TheLevelsAdditionComesCoveredAndTurnsOver) {
   global::PASS_ADDITION_AWARD_SYMBOL.Set(2);
   AwardCards({103}, global::PASS_ADDITION_AWARDCARD_ARRAY);

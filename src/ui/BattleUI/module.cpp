@@ -9,12 +9,12 @@ namespace sortie::battle_ui {
 namespace {
 
 constexpr Registration kRegistrations[] = {
-    {102, 122, UiMessage(UI_SETTLEMENT_RESULT), dormant::ShowResultPage},
-    {145, 155, UiMessage(UI_SETTLEMENT_RESULT), ShowResultPage},
-    {96, 105, UiMessage(UI_SETTLEMENT_GRADE), dormant::StampGrade},
-    {144, 154, UiMessage(UI_SETTLEMENT_GRADE), StampGrade},
-    {143, 153, UiMessage(UI_SETTLEMENT_AWARDS), dormant::ShowAwardsPage},
-    {148, 158, UiMessage(UI_SETTLEMENT_AWARDS), ShowAwardsPage},
+    {102, 122, UiMessage(UI_SETTLEMENT_RESULT), ui::Old<settlement::ShowResultPage>},
+    {145, 155, UiMessage(UI_SETTLEMENT_RESULT), ui::Live<settlement::ShowResultPage>},
+    {96, 105, UiMessage(UI_SETTLEMENT_GRADE), ui::Old<settlement::StampGrade>},
+    {144, 154, UiMessage(UI_SETTLEMENT_GRADE), ui::Live<settlement::StampGrade>},
+    {143, 153, UiMessage(UI_SETTLEMENT_AWARDS), ui::Old<settlement::ShowAwardsPage>},
+    {148, 158, UiMessage(UI_SETTLEMENT_AWARDS), ui::Live<settlement::ShowAwardsPage>},
 
     {118, 128, UiMessage(UI_BATTLE_AWARDS_READY), ExchangeCostumeItems},
     {85, 91, Mouse(MOUSE_SETTLEMENT_REPLAY), ReplayBattle},
@@ -29,7 +29,7 @@ constexpr Registration kRegistrations[] = {
     {116, 126, Mouse(MOUSE_NO_ACTION), DoNothing},
     {126, 136, Mouse(MOUSE_PVP_SETTLEMENT_EXIT), LeaveRankedSettlement},
 
-    {157, 169, UiMessage(UI_QUICK_SETTLEMENT), ShowQuickSettlement},
+    {157, 169, UiMessage(UI_QUICK_SETTLEMENT), settlement::ShowQuickSettlement},
     {135, 145, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowFirstQuickSettlement},
     {149, 159, UiMessage(UI_QUICK_SETTLEMENT), dormant::ShowSecondQuickSettlement},
 

@@ -10,7 +10,6 @@
 namespace sortie::card_control_ui {
 namespace {
 
-constexpr Id kMoneyType = 4;
 constexpr Trait kLevelCapTrait = 10;
 
 constexpr Text kLeftPicture = "dj-001";

@@ -13,6 +13,7 @@
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/settlement/quick_settlement.h"
+#include "ui/controls.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
@@ -110,11 +111,8 @@ void LetTheHostGoOn(Millis end) {
 }  // namespace
 
 void PopUpAwards(const QuickLoot& loot) {
-  const Node block = Button(0, "Temp_Block_Button_ForAuto", kMainForm, kBlankPicture)
-                         .Size(ScreenWidth(), ScreenHeight())
-                         .Anchor(0, 0)
-                         .Pos(0, 0)
-                         .Z(900);
+  const Node block =
+      ui::FillScreen(Button(0, "Temp_Block_Button_ForAuto", kMainForm, kBlankPicture)).Z(900);
   // Time runs backwards through the list: the last award shows first.
   Millis time = PassTime(kCollectFrames, kFrameTime);
   for (const Popup& popup : ListPopups(loot)) {

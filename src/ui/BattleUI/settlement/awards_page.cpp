@@ -130,7 +130,7 @@ void DrawWinnings(const AwardsPage& page) {
 
 }  // namespace
 
-void BuildAwardsPage(Version version) {
+void ShowAwardsPage(Version version) {
   AwardsPage page{version, CurrentBattleKind(), global::BATTLE_RESULT.String()};
   if (page.live()) {
     global::IN_BATTELE_BOOL.Set(false);
@@ -153,5 +153,3 @@ void BuildAwardsPage(Version version) {
 }
 
 }  // namespace sortie::battle_ui::settlement
-
-void sortie::battle_ui::ShowAwardsPage() { BuildAwardsPage(settlement::Version::kLive); }

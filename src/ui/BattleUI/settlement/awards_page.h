@@ -20,8 +20,6 @@ struct AwardsPage {
   bool lost() const { return result == kLost; }
 };
 
-void BuildAwardsPage(Version version);
-
 void DrawExperience(const AwardsPage& page);
 
 void DrawPlunder();

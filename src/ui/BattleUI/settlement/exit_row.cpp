@@ -16,6 +16,7 @@
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/settlement/awards_page.h"
+#include "ui/controls.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
@@ -190,7 +191,7 @@ class ExitRow {
     const Node button = Button(time_, kPage + exit.suffix, kPage, exit.picture)
                             .Pos(ScreenWidth() / 2 + place, 70000)
                             .OnClick(exit.event);
-    SetButtonSuspendDragRange(time_, button, 15000, 15000);
+    ui::ForgiveSlips(button);
     return button;
   }
 

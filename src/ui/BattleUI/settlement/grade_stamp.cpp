@@ -96,7 +96,7 @@ bool IsFirstClear() {
 
 }  // namespace
 
-void PlayGradeStamp(Version version) {
+void StampGrade(Version version) {
   const bool live = version == Version::kLive;
   const bool right_to_left = live && global::IS_ARABIC_BOOL.Bool();
   const Grade grade = GradeFor(global::BATTLE_RESULT_NUM.Number());
@@ -121,5 +121,3 @@ void PlayGradeStamp(Version version) {
 }
 
 }  // namespace sortie::battle_ui::settlement
-
-void sortie::battle_ui::StampGrade() { PlayGradeStamp(settlement::Version::kLive); }

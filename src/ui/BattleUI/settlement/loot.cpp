@@ -15,6 +15,9 @@
 namespace sortie::battle_ui::settlement {
 namespace {
 
+constexpr Fund kChristmasItem = 4101;
+constexpr Fund kMaroonItem = 4102;
+
 ResourceList EntriesIn(GlobalKey list) {
   ResourceList entries;
   for (const Box& box : list.List()) entries.push_back(EncryptdataToResourceData(box));
@@ -99,11 +102,11 @@ void WarnOfFullStorage(const Node& icon, StorageWarning warning) {
 }
 
 void AnnounceChristmasItem(const FundAwards& items, Text form) {
-  AnnounceItem(items, 4101, UI_XMAS_ITEM_AWARDED, form);
+  AnnounceItem(items, kChristmasItem, UI_XMAS_ITEM_AWARDED, form);
 }
 
 void AnnounceMaroonItem(const FundAwards& items, Text form) {
-  AnnounceItem(items, 4102, UI_MAROON_ITEM_AWARDED, form);
+  AnnounceItem(items, kMaroonItem, UI_MAROON_ITEM_AWARDED, form);
 }
 
 void RevealCards(Millis time, IdList cards) {

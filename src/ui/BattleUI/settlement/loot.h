@@ -8,8 +8,6 @@
 
 namespace sortie::battle_ui::settlement {
 
-// The fund type of the currencies.
-inline constexpr Id kMoneyType = 4;
 // What a level-up refills.
 inline constexpr Fund kFuel = 4;
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "host/types.h"
+#include "ui/version.h"
 
 namespace sortie::battle_ui::settlement {
 
-// The switched-off handlers draw an older version of the same pages.
-enum class Version { kLive, kOld };
+using ui::Version;
 
 enum class BattleKind { kStage, kRanked, kRankedReplay, kOther };
 BattleKind CurrentBattleKind();

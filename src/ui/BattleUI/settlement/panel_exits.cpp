@@ -7,16 +7,15 @@
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 #include "ui/BattleUI/settlement/quick_settlement.h"
+#include "ui/controls.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
 
-constexpr double kFullTone = 200;
-
 Node PanelButton(Text suffix, Text picture, double x) {
   const Node button =
       Button(0, kPanel + suffix, kPanel, picture).Pos(x, 10000).Anchor(0, 0).Scale(90);
-  SetButtonSuspendDragRange(0, button, 15000, 15000);
+  ui::ForgiveSlips(button);
   return button;
 }
 

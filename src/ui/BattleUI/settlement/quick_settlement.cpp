@@ -52,8 +52,6 @@ void SettleQuickly(Version version, bool auto_battle) {
   CloseBattle();
 }
 
-}  // namespace sortie::battle_ui::settlement
+void ShowQuickSettlement() { SettleQuickly(Version::kLive, global::AUTO_BATTLE_BOOL.Bool()); }
 
-void sortie::battle_ui::ShowQuickSettlement() {
-  SettleQuickly(settlement::Version::kLive, global::AUTO_BATTLE_BOOL.Bool());
-}
+}  // namespace sortie::battle_ui::settlement

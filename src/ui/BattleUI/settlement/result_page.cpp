@@ -110,7 +110,7 @@ void DrawHeader(BattleKind kind, Version version) {
 
 }  // namespace
 
-void BuildResultPage(Version version) {
+void ShowResultPage(Version version) {
   LeaveBattle();
   const bool first_battle = NoviceStepIsOpen(kFirstBattleStep);
   RemoveUnusedTexturesDelay(0);
@@ -135,5 +135,3 @@ void BuildResultPage(Version version) {
 }
 
 }  // namespace sortie::battle_ui::settlement
-
-void sortie::battle_ui::ShowResultPage() { BuildResultPage(settlement::Version::kLive); }

@@ -15,9 +15,6 @@ inline constexpr Text kDamageView = "_ScrollBase";
 // The attacker's half of a ranked record.
 inline constexpr Id kAttackerSequence = 1;
 
-void BuildResultPage(Version version);
-void PlayGradeStamp(Version version);
-
 void DrawOwnRows(BattleKind kind, Version version);
 void DrawEnemyRows(BattleKind kind, Version version);
 // Each returns the percentage that its bar fills to.
