@@ -1,6 +1,7 @@
 // The record of a run: everything that happened, in order.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <stdexcept>
 
@@ -47,7 +48,7 @@ class Timeline {
   void Fail(Text what) { Add(Entry::Now(Entry::kFailure, "FAILED", what)); }
   void MarkNotFinite(Text what) { Add(Entry::Now(Entry::kNotFinite, "NOT FINITE", what)); }
 
-  const std::vector<Entry>& Entries() const { return entries_; }
+  const std::deque<Entry>& Entries() const { return entries_; }
   const std::vector<Entry>& Failures() const { return failures_; }
   void Clear();
 
@@ -58,7 +59,8 @@ class Timeline {
   std::size_t dropped = 0;
 
  private:
-  std::vector<Entry> entries_;
+  // Not a vector, whose growing would stall whichever handler happened to be running.
+  std::deque<Entry> entries_;
   std::vector<Entry> failures_;
 };
 

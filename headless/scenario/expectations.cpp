@@ -1,6 +1,6 @@
 // The steps that look at what has happened.
 #include <algorithm>
-#include <span>
+#include <ranges>
 
 #include "base/text.h"
 #include "headless/boxes.h"
@@ -44,10 +44,10 @@ template <class Named>
 void ExpectEntries(const Input& name, const Input& step, Text args_key, Named is_named) {
   const Wanted wanted(step, args_key);
   const LatestNote note = Service<LatestNote>();
-  const std::span entries(Service<Timeline>().Entries());
+  const auto& entries = Service<Timeline>().Entries();
   Id fitting = 0;
   const Entry* near_miss = nullptr;
-  for (const Entry& entry : entries.subspan(std::min(note.entries, entries.size()))) {
+  for (const Entry& entry : entries | std::views::drop(note.entries)) {
     if (!is_named(entry)) continue;
     if (wanted.Fits(entry)) {
       ++fitting;

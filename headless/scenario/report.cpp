@@ -66,7 +66,7 @@ class ParamNews {
   std::map<Text, Params> latest_;
 };
 
-void PrintOutline(std::ostream& out, const std::vector<Entry>& entries) {
+void PrintOutline(std::ostream& out, const std::deque<Entry>& entries) {
   const auto is_note = [](const Entry& entry) { return entry.kind == Entry::kNote; };
   for (auto note = std::ranges::find_if(entries, is_note); note != entries.end();) {
     const auto next = std::find_if(note + 1, entries.end(), is_note);
