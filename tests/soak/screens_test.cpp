@@ -16,8 +16,8 @@ constexpr Text kEntrances[] = {
     R"([{"raise": "MOUSE_OPEN_FEEDING_EVENT"}])",
     R"([{"raise": "MOUSE 11018"}])",
     R"([{"raise": "UI_OPEN_RAID_SCREEN"}])",
-    R"([{"raise": "UI_SHOW_CARDS_ACQUIRED", "params": {"Card_Array": [6003, 6001]}}])",
-    R"([{"place": "star_up", "on_click": "MOUSE 13205", "data": {"CardID": 6001}}, {"click": "star_up"}])",
+    R"([{"raise": "UI_SHOW_CARDS_ACQUIRED", "params": {"Card_Array": [6021, 6900]}}])",
+    R"([{"place": "star_up", "on_click": "MOUSE 13205", "data": {"Card_ID": 6021}}, {"click": "star_up"}])",
     R"([{"set": {"globals": {"CURRENT_PASSID": 102}}}, {"raise": "CARD_ATTACK_CURRENT_LEVEL"}])",
 };
 
