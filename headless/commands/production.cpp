@@ -8,12 +8,12 @@
 #include "host/city_commands.h"
 #include "host/crafts.h"
 #include "host/funds.h"
+#include "protocol/game_ids.h"
 #include "protocol/ui_messages.h"
 
 namespace sortie::headless {
 namespace {
 
-constexpr Tag kRefreshTag = 500;
 constexpr Tag kFeedingTag = 4713;
 
 const RuleRow& RuleOf(ProduceRule rule) { return TheGame().rules[rule]; }

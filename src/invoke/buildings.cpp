@@ -6,14 +6,13 @@
 #include "host/funds.h"
 #include "invoke/serving.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 
 namespace sortie::invoke {
 namespace {
 
-constexpr Tag kRefreshTag = 500;
 constexpr Tag kTalentCraftTag = 1401;
-constexpr Tag kGeneralWorkTag = 1176050;
 
 bool IsUpgrading(Craft craft) {
   const IdList rules = LevelUpRules(craft);

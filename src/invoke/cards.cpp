@@ -7,20 +7,16 @@
 #include "host/funds.h"
 #include "invoke/serving.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 
 namespace sortie::invoke {
 namespace {
 
 constexpr FacultyCategory kSlotCategories[] = {7, 8, 9, 10, 11, 12, 13, 14};
-constexpr FacultyCategory kActiveSkillCategory = 17;
 constexpr FacultyCategory kPassiveSkillCategory = 18;
 constexpr Style kSlotTagStyle = 64398001;
-constexpr Tag kArmamentTag = 84;
 constexpr Tag kProductionFundTag = 1406;
-constexpr Tag kExchangeRuleTag = 1408;
-constexpr Tag kEquipTrainTag = 1502;
-constexpr Tag kReleaseTrainTag = 1503;
 constexpr Fund kProductionFunds[] = {3101, 3102, 3103, 3104, 3105, 3106};
 constexpr Tag kSetTags[] = {2955, 2956, 2957, 2958, 2959, 2960, 2961};
 constexpr double kTopScore = 6;
@@ -65,7 +61,7 @@ IdList EquippedTags(Card card) {
 IdList ProductionRules(Card card) {
   IdList rules;
   for (const ProduceRule rule : Gather(GetCapsuleTypeTags(card), GetProduceRuleFromTag)) {
-    if (RuleHasTag(rule, kExchangeRuleTag)) continue;
+    if (RuleHasTag(rule, kExchangeTag)) continue;
     for (const ResourceStruct& award : GetProduceLineAward(rule, kCardKind)) {
       if (GetCapsuleFromResourceStruct(award) == card) rules.push_back(rule);
     }
@@ -131,7 +127,7 @@ void CardArmamentFund() {
   Fund armament = kNoFund;
   for (const Fund fund :
        Gather(GetCapsuleTypeTags(Input(slot::kFirst).Int()), GetRoleFundFromTag)) {
-    if (FundHasTag(fund, kArmamentTag)) armament = fund;
+    if (FundHasTag(fund, kCostumeTag)) armament = fund;
   }
   Reply(slot::kSecond, armament);
 }

@@ -10,12 +10,12 @@
 #include "kit/card_totals.h"
 #include "kit/chapter_modes.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 
 namespace sortie::invoke {
 namespace {
 
-constexpr Tag kRaidPointTag = 7;
 constexpr Tag kLevelCooldownTag = 11;
 constexpr Tag kStoryVolumeTag = 5001;
 

@@ -7,12 +7,11 @@
 #include "invoke/serving.h"
 #include "kit/durations.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 
 namespace sortie::invoke {
 namespace {
 
-constexpr Tag kGradeTableTag = 51;
-constexpr Tag kSeniorItemTag = 90;
 constexpr Style kLoadingTipStyle = 1000;
 constexpr Craft kHeadCraft = 43502;
 

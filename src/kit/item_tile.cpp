@@ -5,6 +5,7 @@
 #include "host/messages.h"
 #include "kit/card_tile.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/invoke_slots.h"
 #include "protocol/mouse_events.h"

@@ -37,7 +37,6 @@ std::vector<Node> TypeColumn(const Node& frame, Text prefix, const TextList& typ
 // The column as the award panels have it.
 void DrawTypeColumn(const Node& frame, const TextList& types);
 
-inline constexpr Tag kCostumeTag = 84;
 bool IsCostumeItem(Fund fund);
 // The cards that the fund's tags lead to, tag after tag.
 IdList CostumeCards(Fund fund);

@@ -3,6 +3,7 @@
 #include "host/messages.h"
 #include "host/texts.h"
 #include "kit/requests.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
@@ -41,7 +42,7 @@ ResourceList CostsOf(ProduceRule rule) { return GetProduceLineConsume(rule, kFun
 
 Node PriceLabel(Text name, Text parent, const Price& price, double size) {
   const Node label = Label(0, name, parent, IntToString(price.amount), size);
-  if (!price.Affordable()) label.Colour("IC_024");
+  if (!price.Affordable()) label.Colour(kShortfallColour);
   return label;
 }
 

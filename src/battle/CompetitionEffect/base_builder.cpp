@@ -28,7 +28,6 @@ using namespace battle;
 
 namespace {
 
-constexpr Craft kCommander = 1;
 constexpr Id kLevelToSkipRankedBattles = 20;
 constexpr Tag kWeaponSkillTag = 121;
 
@@ -55,7 +54,7 @@ bool OffersSkipping(const BaseDesign& design) {
   if (kind == "PVPREP" || kind == "PVE") return true;
   if (PackageSwitch("SKIP_BATTLE") || global::BATTLE_REPLAY.Bool()) return true;
   return design.skips_ranked_battles && kind == "PVP" &&
-         GetCraftLv(kCommander) >= kLevelToSkipRankedBattles;
+         GetCraftLv(kCommanderCraft) >= kLevelToSkipRankedBattles;
 }
 
 void BuildSkipButton(NodeLists& lists) {

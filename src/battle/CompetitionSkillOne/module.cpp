@@ -96,6 +96,7 @@ constexpr Registration kRegistrations[] = {
 constexpr int kTriggersOff[] = {67,  90,  83, 82, 81, 80, 74, 84, 96,
                                 100, 101, 93, 92, 97, 94, 98, 95};
 constexpr int kRegistrationsOff[] = {151, 150, 149, 148, 158, 142, 178, 180, 167, 166};
+constexpr Trigger kUnregistered[] = {{106, DoNothing}};
 
 }  // namespace
 
@@ -106,6 +107,7 @@ extern const Module kModule{
     .registrations = kRegistrations,
     .triggers_off = kTriggersOff,
     .registrations_off = kRegistrationsOff,
+    .unregistered = kUnregistered,
 };
 
 }  // namespace sortie::competition_skill_one

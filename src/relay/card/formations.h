@@ -4,8 +4,7 @@
 
 namespace sortie::card {
 
-// The tags by which the host answers a commit, besides kWorkFormationTag.
-inline constexpr Tag kFurtherWorkFormationTag = 1176050;
+// The tags by which the host answers a commit, besides kWorkFormationTag and kGeneralWorkTag.
 inline constexpr Tag kAttackFormationTag = 3101;
 
 // The formation type that the host's screens are editing, as a list of one or of none.

@@ -1,6 +1,7 @@
 #include "base/module.h"
 
 #include "host/card_commands.h"
+#include "protocol/game_ids.h"
 #include "protocol/relay_events.h"
 #include "relay/card/formations.h"
 #include "relay/card/handlers.h"
@@ -39,8 +40,8 @@ constexpr Registration kRegistrations[] = {
     {30, 30, On<TriggerRegisterEvChapterLevelChallengeFailEvent>(), ReportFailedAttack},
     {35, 35, Committed(kWorkFormationTag, true), ReportWorkCommit},
     {38, 38, Committed(kWorkFormationTag, false), ReportFailedWorkCommit},
-    {36, 36, Committed(kFurtherWorkFormationTag, true), ReportWorkCommit},
-    {39, 39, Committed(kFurtherWorkFormationTag, false), ReportFailedFurtherWorkCommit},
+    {36, 36, Committed(kGeneralWorkTag, true), ReportWorkCommit},
+    {39, 39, Committed(kGeneralWorkTag, false), ReportFailedFurtherWorkCommit},
     {40, 40, Committed(kAttackFormationTag, true), ReportAttackCommit},
     {42, 42, Committed(kAttackFormationTag, false),
      Tell<UI_FORMATION_COMMIT_ANSWERED, UI_FORMATION_COMMIT_FINISHED>},

@@ -1,5 +1,6 @@
 #include "base/module.h"
 
+#include "protocol/game_ids.h"
 #include "protocol/relay_events.h"
 #include "relay/city/handlers.h"
 #include "relay/city/production_reports.h"
@@ -125,10 +126,10 @@ constexpr Registration kRegistrations[] = {
     {139, 246, Command(CITY_PRODUCE_BY_FUND_INPUTS), ProduceFromFunds},
     {131, 238, Command(CITY_ACCELERATE_PRODUCE_BY_RULE),
      Call<AccelerateProduceByRule, param::ProduceLine, param::ProduceAccRule>},
-    {123, 230, Launched(kGoodsAndWorkRules, true), dormant::ReportWorkStarted},
-    {124, 231, Launched(kGoodsAndWorkRules, true), ReportWorkStarted},
+    {123, 230, Launched(kGoodsAndWorkTag, true), dormant::ReportWorkStarted},
+    {124, 231, Launched(kGoodsAndWorkTag, true), ReportWorkStarted},
     {120, 227, Command(CITY_HOLD_PRODUCE_ON_LINES), ReleaseListedLines},
-    {125, 232, Launched(kGoodsAndWorkRules, false), ReportFailedWork},
+    {125, 232, Launched(kGoodsAndWorkTag, false), ReportFailedWork},
     {122, 229, kStatusChanged, dormant::ReportStatusByFormationTags},
     {126, 233, kStatusChanged, ReportStatusChange},
     {37, 63, On<TriggerRegisterEvProduceLineCompletedEvent>(), dormant::ReportCompletion},

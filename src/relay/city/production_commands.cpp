@@ -1,5 +1,6 @@
 #include "base/lists.h"
 #include "host/production.h"
+#include "protocol/game_ids.h"
 #include "relay/city/handlers.h"
 
 namespace sortie::city {
@@ -16,7 +17,6 @@ struct Development {
 };
 constexpr Development kTankDevelopment{3300, 10};
 constexpr Development kAircraftDevelopment{3304, 14};
-constexpr Craft kAircraftWorks = 18509;
 
 constexpr Tag kFundInputRules = 1711;
 
@@ -49,8 +49,9 @@ void FetchFirstUseRule() {
 }
 
 void Develop() {
-  const Development& development =
-      global::CURRENT_BUILDING_ID.Int() == kAircraftWorks ? kAircraftDevelopment : kTankDevelopment;
+  const Development& development = global::CURRENT_BUILDING_ID.Int() == kAircraftGenerator
+                                       ? kAircraftDevelopment
+                                       : kTankDevelopment;
   std::vector<double> formula = global::MONEYCOST_WITH_DEVELOP.Get().Numbers();
   formula.resize(3);
   const std::vector<ProduceInput> inputs = {

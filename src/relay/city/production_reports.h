@@ -5,8 +5,6 @@
 
 namespace sortie::city {
 
-inline constexpr Tag kGoodsAndWorkRules = 20;
-
 bool Carries(ProduceRule rule, const IdList& any_of_these_tags);
 // A work rule has a tag that names a formation type.
 bool IsWorkRule(ProduceRule rule);

@@ -4,6 +4,7 @@
 #include "kit/forms.h"
 #include "kit/item_tile.h"
 #include "kit/requests.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
 #include "ui/AssaultUI/check_panel/check_panel.h"

@@ -6,6 +6,7 @@
 #include "host/cards.h"
 #include "host/chapters.h"
 #include "host/production.h"
+#include "protocol/game_ids.h"
 
 namespace sortie::assault_ui {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr Id kHiddenFundType = 8;
 constexpr Tag kOtherTag = 82;
 constexpr Tag kOrdinaryTag = 83;
-constexpr Tag kAdvancedTag = 90;
 constexpr Tag kMaterialTag = 1411;
 constexpr Tag kSundryTag = 1710;
 
@@ -58,7 +58,7 @@ void ShelveFund(Shelves& shelves, Fund fund, const StripOptions& options) {
   if (GetFundType(fund) != kBagItemType) return shelve_with_others();
 
   for (const Tag tag : tags) {
-    if (tag == kAdvancedTag) shelves.advanced.push_back(fund);
+    if (tag == kSeniorItemTag) shelves.advanced.push_back(fund);
     if (tag == kMaterialTag && is_material) shelves.material.push_back(fund);
     if (tag == kOrdinaryTag) shelves.ordinary.push_back(fund);
     if (tag == kOtherTag || (tag == kSundryTag && options.shows_sundries)) shelve_with_others();

@@ -10,6 +10,7 @@
 #include "host/production.h"
 #include "host/system.h"
 #include "kit/card_totals.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
@@ -22,7 +23,6 @@ constexpr Tag kGroundRaidList = 5005;
 constexpr Tag kAirRaidList = 5050;
 constexpr Tag kGroundStage = 25226005;
 constexpr Tag kAirStage = 25226050;
-constexpr Tag kGroundPoints = 7;
 constexpr Tag kAirPoints = 49;
 
 constexpr std::pair<Text, Trait> kTalents[] = {{"YY", 11}, {"LL", 12}, {"JG", 13},
@@ -97,7 +97,7 @@ bool DemandsAllowAssault(Level stage) {
 ResourceList RaidPointDemands(Level stage, bool air, bool unmet_only) {
   ResourceList demands = GetChapterLevelDemand(stage, kQuestKind, unmet_only);
   std::erase_if(demands, [air](const ResourceStruct& demand) {
-    return !HasTag(GetQuestIdFromResourceStruct(demand), air ? kAirPoints : kGroundPoints);
+    return !HasTag(GetQuestIdFromResourceStruct(demand), air ? kAirPoints : kRaidPointTag);
   });
   return demands;
 }

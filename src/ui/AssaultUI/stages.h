@@ -6,9 +6,6 @@
 
 namespace sortie::assault_ui {
 
-// The money that raids are paid in.
-inline constexpr Fund kRaidMoney = 8;
-
 // The style that lists the ground or the air raids.
 Style RaidStyle(bool air);
 // The chapters that it names, in the host's order; one that is named twice comes twice.

@@ -7,6 +7,7 @@
 #include "host/timers.h"
 #include "kit/card_tile.h"
 #include "kit/item_tile.h"
+#include "protocol/game_ids.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"

@@ -6,7 +6,6 @@
 namespace sortie::assault_ui {
 
 inline constexpr Text kShadeColour = "IC_014";
-inline constexpr Text kShortfallColour = "IC_024";
 
 inline constexpr Text kStagePlate = "kjtx-004";
 inline constexpr Text kStagePanelPicture = "kjtx-029";

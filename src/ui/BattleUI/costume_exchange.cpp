@@ -5,6 +5,7 @@
 #include "host/messages.h"
 #include "host/production.h"
 #include "kit/item_tile.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
@@ -12,8 +13,6 @@
 
 namespace sortie::battle_ui {
 namespace {
-
-constexpr Tag kExchangeTag = 1408;
 
 bool CanExchange(ProduceRule rule) {
   return Contains(GetProduceRuleTags(rule), kExchangeTag) &&

@@ -12,7 +12,6 @@ namespace sortie::building_ui {
 
 inline constexpr Craft kHost = 18501;
 inline constexpr Craft kGenerator = 18508;
-inline constexpr Craft kAircraftGenerator = 18509;
 
 // Everything of the base screen hangs from this layer.
 inline constexpr Text kBaseLayer = "Main_InterfaceForm_BaseConstructionsMaskBG";

@@ -4,6 +4,7 @@
 #include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "ui/CardControlUI/names.h"
 #include "ui/CardControlUI/star_up.h"
 
@@ -14,7 +15,6 @@ constexpr Trait kLevelCapTrait = 10;
 
 constexpr Text kLeftPicture = "dj-001";
 constexpr Text kRightPicture = "tkdm-004";
-constexpr Text kShortColour = "IC_024";
 
 // The columns of the right half.
 constexpr double kIconX = 35000;
@@ -89,7 +89,7 @@ void DrawMaterial(const Node& panel, int index, const ui::Price& cost, Point2D p
                            Concat(getFundValue(cost.fund), "/", cost.amount), 18)
                          .Anchor(0, 50)
                          .Pos(place.x + PictureWidth(kItemPlate) / 2, place.y);
-  if (!cost.Affordable()) count.Colour(kShortColour);
+  if (!cost.Affordable()) count.Colour(kShortfallColour);
 }
 
 void DrawMaterials(const Node& half, const StarUpCosts& costs) {
@@ -125,7 +125,7 @@ void DrawConfirmControl(const Node& half, Card card, const StarUpCosts& costs, V
   const ui::Price& cost = costs.money.front();
   Label(0, control + "_CostNum", control, IntToString(cost.amount), 22)
       .Pos(PictureCentre(kPicture))
-      .Colour(cost.Affordable() ? "IC_003" : kShortColour)
+      .Colour(cost.Affordable() ? "IC_003" : kShortfallColour)
       .InFlow(kCostGroup);
   Sprite(0, control + "_CostIcon", control, FundIcon(cost.fund))
       .Pos(PictureCentre(kPicture))

@@ -1,5 +1,6 @@
 #include "base/serial_params.h"
 #include "host/production.h"
+#include "protocol/game_ids.h"
 #include "protocol/invoke_ids.h"
 #include "relay/city/handlers.h"
 #include "relay/city/production_reports.h"
@@ -17,7 +18,7 @@ void ReportStatusByFormationTags() {
   const ProduceRule rule = GetCurrentProduceRule();
   BeginStatusReport(rule);
   const IdList work_tags = Request(INVOKE_WORK_FORMATION_TAGS).Primary().Ids();
-  if (Carries(rule, {kGoodsAndWorkRules}) && Carries(rule, work_tags) &&
+  if (Carries(rule, {kGoodsAndWorkTag}) && Carries(rule, work_tags) &&
       GetProduceLineBeingOccupyByRule(rule).empty() && global::WORK_RESULT_PRODUCELINE.Int() == 0) {
     return SendMessageToUI(UI_WORK_RULE_STARTED);
   }

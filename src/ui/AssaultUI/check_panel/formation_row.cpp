@@ -8,6 +8,7 @@
 #include "host/skills.h"
 #include "kit/card_tile.h"
 #include "kit/forms.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
 #include "ui/AssaultUI/check_panel/check_panel.h"
@@ -22,7 +23,6 @@ constexpr Text kSkillLayer = "MidButtonBottom";
 constexpr double kSlotPitch = 122000;
 // The equipment that can counter a terrain, and the skill that a card can bring into battle.
 constexpr FacultyCategory kCounterCategories[] = {4, 5};
-constexpr FacultyCategory kActiveSkillCategory = 17;
 
 double SlotOffset(Id slot) { return static_cast<double>(slot - 1) * kSlotPitch; }
 

@@ -1,6 +1,7 @@
 // The commander level and the raid points that a stage demands, each marked as met or unmet.
 #include "host/crafts.h"
 #include "host/texts.h"
+#include "protocol/game_ids.h"
 #include "ui/AssaultUI/stage_panel/stage_panel.h"
 #include "ui/AssaultUI/stages.h"
 #include "ui/AssaultUI/widgets.h"

@@ -9,6 +9,7 @@
 #include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "protocol/fx_messages.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/mouse_events.h"
@@ -82,7 +83,7 @@ void DrawPrice(const Node& button, FundAward price) {
       .Anchor(0, 0)
       .Pos(0, top - 7000)
       .Outline(2000)
-      .Colour(price.amount > getFundValue(price.fund) ? "IC_024" : "SC_058")
+      .Colour(price.amount > getFundValue(price.fund) ? kShortfallColour : "SC_058")
       .InFlow(kPriceGroup);
   Sprite(button.time(), button + "_Icon", button, FundIcon(price.fund))
       .Scale(65)

@@ -4,12 +4,11 @@
 #include "base/text.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
-
-constexpr Tag kGradeTableTag = 51;
 
 StyleItems GradeItems(Text mode_code) {
   return ItemsOf(GetArrangedStyleFromTag(kGradeTableTag), mode_code);

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "host/messages.h"
 #include "host/texts.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/ui_messages.h"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kit/node.h"
+#include "protocol/game_ids.h"
 #include "protocol/node_data.h"
 #include "ui/BuildingUI/base_screen.h"
 #include "ui/BuildingUI/buildings.h"

@@ -5,6 +5,7 @@
 #include "host/timers.h"
 #include "kit/item_tile.h"
 #include "kit/requests.h"
+#include "protocol/game_ids.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
@@ -30,7 +31,7 @@ void DrawPrice(const Node& button) {
   const ui::Price price = ui::FirstPrice(costs);
   const Point2D middle = Within(kButtonPicture, 55, 30);
   Label(0, button + "_Cost_Label", button, IntToString(price.amount), 20)
-      .Colour(price.Affordable() ? "IC_003" : "IC_024")
+      .Colour(price.Affordable() ? "IC_003" : kShortfallColour)
       .Anchor(100, 50)
       .Pos(middle);
   Sprite(0, button + "_Cost_Icon", button, FundIcon(price.fund)).Anchor(0, 50).Pos(middle);

@@ -8,6 +8,7 @@
 #include "host/timers.h"
 #include "kit/durations.h"
 #include "kit/requests.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/node_data.h"
@@ -20,15 +21,12 @@
 namespace sortie::building_ui::harbour {
 namespace {
 
-constexpr Tag kGoodsTag = 20;
-constexpr Tag kGeneralWorkTag = 1176050;
-
 // The work building's rules carry the shop's tags as well; only its own tags tell them apart.
 void RouteUnlessWork(const IdList& work_tags) {
   const ProduceRule rule = param::CurrentLine.Int();
   const IdList tags = GetProduceRuleTags(rule);
   if (std::ranges::find_first_of(tags, work_tags) != tags.end()) return;
-  if (!Contains(tags, kRefreshTag) && !Contains(tags, kGoodsTag)) return;
+  if (!Contains(tags, kRefreshTag) && !Contains(tags, kGoodsAndWorkTag)) return;
   if (!Node(kShop).Exists()) return SendMessageForUIDelay(0, UI_HARBOUR_LIST);
   param::CurrentLine.Set(rule);
   SendMessageForUIDelay(0, UI_HARBOUR_LINE_DONE);

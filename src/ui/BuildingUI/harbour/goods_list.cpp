@@ -11,6 +11,7 @@
 #include "kit/item_tile.h"
 #include "kit/requests.h"
 #include "protocol/forms.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
@@ -174,7 +175,8 @@ void RecolourPrices() {
   for (const std::string& name : Node(kShop).Kept(data::TextLabelArray).Strings()) {
     const Node label(name);
     if (!label.Exists()) continue;
-    label.Colour(getFundValue(kMoney) < label.Kept(data::CostNum).Number() ? "IC_024" : "IC_003");
+    label.Colour(getFundValue(kMoney) < label.Kept(data::CostNum).Number() ? kShortfallColour
+                                                                           : "IC_003");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/item_tile.h"
 #include "kit/styles.h"
+#include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/invoke_slots.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr Text kSlotPicture = "tkyl-002";
 constexpr Text kNeedStep = "NeedStep";
-constexpr Tag kUnlockTrainTag = 1502;
-constexpr Tag kReleaseTrainTag = 1503;
 
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
@@ -33,7 +32,7 @@ void AddOnce(std::vector<T>& list, const T& value) {
 // 0 for a slot that needs no unlocking.
 Id OpeningGeneration(Card card, Tag slot_tag) {
   for (const Train train : GetCapsuleTrainFromTag(slot_tag)) {
-    if (!Contains(GetCapsuleTrainTags(train), kUnlockTrainTag)) continue;
+    if (!Contains(GetCapsuleTrainTags(train), kEquipTrainTag)) continue;
     const ResourceList demands = GetCapsuleTrainDemandForExist(card, train, kCardKind, kMetOrNot);
     if (!demands.empty()) return GetCardGenerateFromResourceStruct(demands.front());
   }

@@ -4,13 +4,12 @@
 
 #include "base/lists.h"
 #include "host/crafts.h"
+#include "protocol/game_ids.h"
 #include "ui/BuildingUI/buildings.h"
 #include "ui/purchase.h"
 
 namespace sortie::building_ui::harbour {
 namespace {
-
-constexpr Fund kEmergencyFund = 8;
 
 RefreshLines SortIntoKinds(const IdList& rules) {
   RefreshLines lines;
@@ -21,7 +20,7 @@ RefreshLines SortIntoKinds(const IdList& rules) {
       return std::ranges::count(costs, fund, GetFundFromResourceStruct) > 0;
     };
     if (costs.empty()) lines.free.push_back(rule);
-    if (paid_in(kEmergencyFund)) lines.emergency.push_back(rule);
+    if (paid_in(kRaidMoney)) lines.emergency.push_back(rule);
     if (paid_in(kMoney)) lines.silver.push_back(rule);
   }
   return lines;

@@ -5,8 +5,6 @@
 
 namespace sortie::building_ui::harbour {
 
-inline constexpr Tag kRefreshTag = 500;
-
 // Each kind in the order given. A line that costs both funds is of both paid kinds.
 struct RefreshLines {
   IdList free;
