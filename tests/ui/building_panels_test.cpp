@@ -28,6 +28,8 @@ class UpgradePanel : public BaseScreenTest {
 
 TEST_F(UpgradePanel, ShowsPriceTimeAndGains) {
   Open();
+  EXPECT_EQ(Look("Main_InterfaceForm_LevelUpBottom").colour, "SC_146");
+  EXPECT_EQ(Look("Main_InterfaceForm_LevelUpBottom").z, 500);
   EXPECT_EQ(Look(Frame("_LevelUpTitle")).text, "Mint to 2");
   EXPECT_EQ(Look(Frame("_CostIcon_CostNum")).text, "100");
   EXPECT_EQ(Look(Frame("_TimeCostProgressBar_TimeCostText")).text, "10m");
@@ -40,6 +42,10 @@ TEST_F(UpgradePanel, ShowsPriceTimeAndGains) {
   PressBackKey();
   EXPECT_FALSE(Exists(Frame("")));
   EXPECT_THAT(BackStack(), SizeIs(1));
+
+  Open(R"({"funds": {"1": {"amount": 99}}})");
+  EXPECT_EQ(Look(Frame("_CostIcon_CostNum")).colour, "IC_024");
+  EXPECT_EQ(Look(Frame("_CostIcon")).data["NeedMore"], "Silver");
 
   Open(R"({"crafts": {"18503": {"level": 0}}})");
   EXPECT_EQ(Look(Frame("_LevelUpTitle")).text, "Build Mint");

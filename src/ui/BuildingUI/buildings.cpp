@@ -11,8 +11,9 @@ namespace sortie::building_ui {
 std::string BuildingSprite(Id plot) { return Concat(kBaseMap, "_Stiucture", plot); }
 
 void UpdateHarbourBadge(Text harbour_sprite) {
-  const bool free_refresh =
-      Request(INVOKE_HARBOUR_FREE_UNLOCK_AVAILABLE, Slots({{50035, 0}}))[slot::kFreeRefresh].Bool();
+  constexpr Id kUnreadSlot = 50035;
+  const Answer answer = Request(INVOKE_HARBOUR_FREE_UNLOCK_AVAILABLE, Slots({{kUnreadSlot, 0}}));
+  const bool free_refresh = answer[slot::kFreeRefresh].Bool();
   for (const Text piece : {"_MoneyBase", "_Box", "_New"})
     Node(harbour_sprite + piece).Visible(free_refresh);
 }

@@ -50,7 +50,7 @@ Offer ReadOffer(Vintage vintage) {
 }
 
 void DrawFrame(const Offer& offer) {
-  Backdrop(kPanel, kJuniorForm, kBaseDimming, 200);
+  Backdrop(kPanel, kJuniorForm, kBaseDimming, kBuildingPanelZ);
   Holder(0, kContainer, kPanel).Anchor(0, 0).Pos(0, 0);
   const std::string close_area = kContainer + "_CloseBT";
   if (offer.Current()) PushBackButton(close_area);

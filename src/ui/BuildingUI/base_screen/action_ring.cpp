@@ -2,13 +2,12 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "host/messages.h"
 #include "kit/forms.h"
 #include "kit/guide.h"
 #include "kit/item_tile.h"
+#include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
-#include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BuildingUI/base_screen/harvest.h"
 #include "ui/BuildingUI/base_screen/value_rows.h"
@@ -211,10 +210,6 @@ void SelectTappedBuildingAs(Vintage vintage) {
 
 void SelectTappedBuilding() { SelectTappedBuildingAs(Vintage::kCurrent); }
 
-void ExplainLockedUpgrade() {
-  param::Client_Hint.Set(ClickedNode().Kept(data::ERROR).String());
-  param::time.Set(3000);
-  SendMessageForUIDelay(0, UI_SHOW_WARNING_TOAST);
-}
+void ExplainLockedUpgrade() { ShowWarningToast(ClickedNode().Kept(data::ERROR).String()); }
 
 }  // namespace sortie::building_ui

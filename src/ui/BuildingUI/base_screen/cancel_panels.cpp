@@ -14,7 +14,7 @@ constexpr Text kAcceptPicture = "yxsz-006";
 constexpr Text kPlainPicture = "kpxx-039";
 
 Node OpenDialog(Text panel) {
-  Backdrop(panel, kSeniorForm, kBaseDimming, 200);
+  Backdrop(panel, kSeniorForm, kBaseDimming, kBuildingPanelZ);
   return Sprite(0, panel + "_BlueBottom", panel, kBuildingDialogFrame).Pos(ScreenCentre());
 }
 
@@ -81,7 +81,8 @@ void CloseCancelPanel() {
 void AskForTypedWord() {
   const Box rule = ClickedNode().Kept(data::CancelProduceLine2);
   const std::string picture = ClickedNode().Kept(data::ICON).String();
-  CloseCancelPanel();
+  Node(kCancelPanel).Remove();
+  PopBackButton();
 
   const Node frame = OpenDialog(kTypedWordPanel);
   DrawBuilding(frame, picture);

@@ -90,7 +90,7 @@ void FillPlaces(const Node& frame, Craft building) {
     }
     Label(0, place + "_MoneyNum", place, IntToString(row.value), 18)
         .Anchor(100, 50)
-        .Pos(PointOn(kPlacePicture, 96, 50));
+        .Pos(ui::Within(kPlacePicture, 96, 50));
   }
 }
 

@@ -46,10 +46,6 @@ bool GuideToUpgrade(const Node& button, Point2D finger) {
   return true;
 }
 
-Point2D PointOn(Text picture, double percent_x, double percent_y) {
-  return {PictureWidth(picture) * percent_x / 100, PictureHeight(picture) * percent_y / 100};
-}
-
 Node BuildingLevelBadge(Text name, Text digits_name, Text parent, Craft building) {
   constexpr Text kBadge = "gjd-012";
   const Node badge = Sprite(0, name, parent, kBadge);
@@ -68,7 +64,7 @@ void DrawAccelerationPrice(const Node& parent, const ui::Price& price, Point2D p
 }
 
 Node OpenBuildingPanel(Text panel, Text mask) {
-  Backdrop(panel, kMainForm, kBaseDimming, 200);
+  Backdrop(panel, kMainForm, "SC_146", kBuildingPanelZ);
   ui::CloseArea(panel + "_TransparentBottom", panel, MOUSE_CLOSE_BUILDING_PANEL);
 
   const Node frame =

@@ -8,6 +8,7 @@
 #include "protocol/node_data.h"
 #include "ui/BuildingUI/base_screen.h"
 #include "ui/BuildingUI/buildings.h"
+#include "ui/controls.h"
 #include "ui/purchase.h"
 
 namespace sortie::data {
@@ -37,6 +38,7 @@ inline constexpr Text kMapCountdown = "Structure_Timer";
 inline constexpr Text kPanelCountdown = "Structure_LevelUp_Timer";
 inline constexpr Text kHarvestTimer = "Harvest_Timer";
 
+inline constexpr double kBuildingPanelZ = 500;
 inline constexpr Text kBaseDimming = "IC_023";
 inline constexpr Text kBuildingPanelFrame = "kpxx-037";
 inline constexpr Text kBuildingDialogFrame = "dj-001";
@@ -68,10 +70,9 @@ inline constexpr Id kUpgradeStep = 41210;
 // Points at a button of the host building while that step is open, and says whether it did.
 bool GuideToUpgrade(const Node& button, Point2D finger);
 
-// A point of a picture, in percent of its width and height.
-Point2D PointOn(Text picture, double percent_x, double percent_y);
-inline Point2D OnPanel(double x, double y) { return PointOn(kBuildingPanelFrame, x, y); }
-inline Point2D OnDialog(double x, double y) { return PointOn(kBuildingDialogFrame, x, y); }
+// A point of a frame, in percent of its width and height.
+inline Point2D OnPanel(double x, double y) { return ui::Within(kBuildingPanelFrame, x, y); }
+inline Point2D OnDialog(double x, double y) { return ui::Within(kBuildingDialogFrame, x, y); }
 
 Node BuildingLevelBadge(Text name, Text digits_name, Text parent, Craft building);
 

@@ -38,8 +38,10 @@ void GuideToConfirm(const Node& confirm) {
 void ArmConfirm(const Node& confirm, Craft building, ProduceRule rule) {
   const ResourceList costs = ui::CostsOf(rule);
   if (costs.empty()) return;
-  DrawUpgradePrice(confirm, ui::FirstPrice(costs), PictureCentre(kConfirmPicture));
+  const ui::Price price = ui::FirstPrice(costs);
+  DrawUpgradePrice(confirm, price, PictureCentre(kConfirmPicture));
   confirm.OnClick(MOUSE_UPGRADE).Keep(data::Craft_ID, building);
+  if (!price.Affordable()) confirm.Keep(data::NeedMore, GetFundName(price.fund));
   global::CURRENT_STRUCTURE_PRODUCELINE.Set(rule);
 }
 
