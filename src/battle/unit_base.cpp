@@ -29,16 +29,18 @@ std::optional<Point2D> FindBaseHome(Unit unit) {
 
 Point2D BaseHome(Unit unit) { return FindBaseHome(unit).value_or(Point2D{}); }
 
-Point2D BaseCentre(Unit unit) {
-  const auto home = FindBaseHome(unit);
-  return home ? Point2D{home->x, home->y + FaceHeight() / 2} : Point2D{};
+Point2D BaseCentre(Unit unit) { return FindBaseHome(unit) ? AimPoint(unit) : Point2D{}; }
+
+Point2D AimPoint(Unit unit) {
+  const Point2D home = BaseHome(unit);
+  return {home.x, home.y + FaceHeight() / 2};
 }
 
 void ShowTextBadge(Millis time, Unit unit, Text text) {
   const Node badge = Node(TextBadgeName(unit), time).Show();
   Label(time, TextBadgeLabelName(unit), badge, "", 16)
       .Colour("SC_093")
-      .Pos(PictureWidth(kTextBadgePicture) / 2, PictureHeight(kTextBadgePicture) / 2)
+      .Pos(PictureCentre(kTextBadgePicture))
       .Caption(text);
 }
 

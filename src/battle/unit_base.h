@@ -42,6 +42,8 @@ std::optional<Point2D> FindBaseHome(Unit unit);
 // The same point, and the one half a face above it. Both are (0, 0) for a unit without a base.
 Point2D BaseHome(Unit unit);
 Point2D BaseCentre(Unit unit);
+// What shots start from and aim at: half a face above BaseHome, with or without a base.
+Point2D AimPoint(Unit unit);
 
 // Shows the unit's text badge with a new label. The end of the unit's action hides it again.
 void ShowTextBadge(Millis time, Unit unit, Text text);

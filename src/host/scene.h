@@ -51,7 +51,7 @@ void SetUIWideHeight(Millis delay, Text node, Axis axis, double length);
 void SetScaleFitContentSize(Millis delay, Text node, double width, double height);
 void SetScaleFitContentSizeWithType(Millis delay, Text node, double width, double height,
                                     double percent, int type);
-// Draws the node's children in front of it.
+// Brings the node in front of its siblings.
 void SetChildForeFront(Millis delay, Text node, bool in_front);
 
 // Colours any kind of node by a colour tag.

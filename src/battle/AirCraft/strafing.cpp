@@ -20,7 +20,7 @@ constexpr double kDiveSpeed = 400;  // UI units a millisecond
 Node TakeOff(Unit attacker) {
   const Side side = SideOf(attacker);
   const Node plane = Frames(0, BaseName(attacker) + "_ToCannon", kImageBase, kTakeOffFrames);
-  plane.Play(kTakeOffFrameTime).Z(600).Pos(BaseCentre(attacker)).Scale(50).Colour(side.colour());
+  plane.Play(kTakeOffFrameTime).Z(600).Pos(AimPoint(attacker)).Scale(50).Colour(side.colour());
   if (side == kReverse) plane.Rotate(180);
   return plane;
 }
@@ -45,10 +45,10 @@ void ShowHits(Millis time, Point2D aim) {
 void PlayStrafingShot() {
   const Unit attacker = param::source_role.Int();
   const Unit target = param::target_role.Int();
-  const Point2D aim = BaseCentre(target);
+  const Point2D aim = AimPoint(target);
   const Millis airborne = PassTime(kTakeOffFrames, kTakeOffFrameTime);
   const Millis fire = airborne + 400;
-  const Millis dive = Distance(BaseCentre(attacker), aim) / kDiveSpeed;
+  const Millis dive = Distance(AimPoint(attacker), aim) / kDiveSpeed;
 
   shots::RequestBackdrop(0);
   Node(BaseName(attacker)).Keep(data::Target_Role, target);

@@ -23,7 +23,7 @@ std::vector<Slot> BoardSlots() {
 Millis FlashLight(Millis start, Text light) {
   constexpr Millis kFlash = 550;
   Sprite(start, light + "_Temp", light, kLitLight)
-      .Pos(PictureWidth(kLitLight) / 2, PictureHeight(kLitLight) / 2)
+      .Pos(PictureCentre(kLitLight))
       .Run({ScaleTo(kFlash, 240)})
       .Run({FadeTo(kFlash, 100)})
       .RemoveAt(start + kFlash);

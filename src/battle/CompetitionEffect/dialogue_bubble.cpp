@@ -48,7 +48,7 @@ Bubble OpenBubble(Side side) {
 
 void ShowHead(const Bubble& bubble, Model model, const Staging& staging) {
   const std::string picture = HeadSquare(model);
-  const Point2D centre{PictureWidth(picture) / 2, PictureHeight(picture) / 2};
+  const Point2D centre = PictureCentre(picture);
   const Node head = Sprite(0, kRoot + "_Head", bubble.node, picture);
   head.Pos(bubble.side.Pick(centre, {bubble.width - centre.x + 14000, centre.y + 2000}));
   if (bubble.side == kReverse && staging.mirrors_head) head.ScaleX(-100);

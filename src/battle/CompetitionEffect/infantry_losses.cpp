@@ -1,6 +1,4 @@
 // A unit's infantry: the marker of a loss, and the five icons that show what is left.
-#include <cmath>
-
 #include "base/numbers.h"
 #include "battle/CompetitionEffect/base_layout.h"
 #include "battle/CompetitionEffect/hit_feedback.h"

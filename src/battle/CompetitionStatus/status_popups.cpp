@@ -138,8 +138,7 @@ void ShowGainedPopup() {
 
 void dormant::ShowGainedPopupInPlace() {
   const Change gain;
-  const Point2D home = BaseHome(gain.unit);
-  AnnounceGain(gain, {home.x, home.y + FaceHeight() / 2}, /*separate_core=*/false);
+  AnnounceGain(gain, AimPoint(gain.unit), /*separate_core=*/false);
 }
 
 void ShowLostPopup() {

@@ -16,11 +16,6 @@ constexpr double kFeatureShotSpeed = 4000;
 // to fire with the first target's shell.
 constexpr Millis kAreaHitDelay = 600;
 
-Point2D Centre(Unit unit) {
-  const Point2D home = BaseHome(unit);
-  return {home.x, home.y + FaceHeight() / 2};
-}
-
 // A shell on its way to `aim`.
 struct Flight {
   Node shell;
@@ -100,7 +95,7 @@ void WithdrawBarrel(const Shot& shot, Millis time, double scale) {
 
 // A point on the way back from the target to the attacker, at a percentage by the target's side.
 Point2D ShortOfTarget(const Shot& shot, double of_obverse, double of_reverse) {
-  return GetRelativelyPointFrom2Point(Centre(shot.target), Centre(shot.attacker),
+  return GetRelativelyPointFrom2Point(AimPoint(shot.target), AimPoint(shot.attacker),
                                       SideOf(shot.target).Pick(of_obverse, of_reverse), 0);
 }
 
@@ -128,8 +123,8 @@ void PlayBoardShot(const Shot& shot, const BoardShot& look) {
   RememberTarget(shot);
   const Millis fire = AimBarrel(shot, start, look.barrel_scale);
 
-  const Point2D muzzle = Centre(shot.attacker);
-  const Point2D aim = shot.result == kFar ? ShortOfTarget(shot, 60, 12) : Centre(shot.target);
+  const Point2D muzzle = AimPoint(shot.attacker);
+  const Point2D aim = shot.result == kFar ? ShortOfTarget(shot, 60, 12) : AimPoint(shot.target);
   constexpr Clip kFlash{kBoardFlash, kFlashFrameTime};
   const Point2D flash{muzzle.x, muzzle.y + shot.direction() * look.flash_lift};
   const Millis launch =
@@ -170,14 +165,14 @@ void PlayFeatureShot(const Shot& shot, const FeatureShot& look) {
   const Millis fire =
       joins_in ? start - kAreaHitDelay : PlayPrelude(shot, start, look.describes_prelude);
 
-  const Point2D muzzle = Centre(shot.attacker);
+  const Point2D muzzle = AimPoint(shot.attacker);
   const Clip clip{look.flash, kFlashFrameTime};
   const Node flash = MuzzleFlash(fire, clip, muzzle, shot.direction() * 90);
   log("导弹", flash.name());
   log("导弹对象", shot.target);
   log("导弹倍率", kMuzzleFlashScale);
   const Flight flight = Launch(PlayOut(flash, clip), look.shell, muzzle, muzzle,
-                               Centre(shot.target), kFeatureShotSpeed);
+                               AimPoint(shot.target), kFeatureShotSpeed);
   if (shot.ricochets) {
     BounceOff(shot, flight, look.spark);
   } else {

@@ -55,10 +55,9 @@ void PlayOnBoard(const Assault& assault, EffectType type) {
   RememberTarget(shot);
 
   const Point2D home = BaseHome(shot.attacker);
-  const Point2D target = BaseHome(shot.target);
   const Board board{.start = start,
                     .spot = {home.x, home.y + shot.side.Pick(FaceWidth() - 20000, 20000.0)},
-                    .aim = {target.x, target.y + FaceHeight() / 2}};
+                    .aim = AimPoint(shot.target)};
   const Millis arrival = assault.kind.strike_on_board(assault, board);
   SetHitMoment(arrival + 100);
   global::END_TIME.Set(arrival);
