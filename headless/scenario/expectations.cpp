@@ -7,6 +7,7 @@
 #include "headless/scenario/report.h"
 #include "headless/scenario/scenario.h"
 #include "headless/scene/scene.h"
+#include "host/funds.h"
 #include "host/params.h"
 
 namespace sortie::headless {
@@ -101,6 +102,10 @@ const StepKind kExpectNode("expect_node", [](Input name, Input step) {
 
 const StepKind kExpectGlobals("expect_globals", [](Input globals, Input) {
   for (const Input& value : globals.Members()) ExpectBox(value, GetGlobelParam(value.Key()));
+});
+
+const StepKind kExpectFunds("expect_funds", [](Input funds, Input) {
+  for (const Input& amount : funds.Members()) ExpectBox(amount, getFundValue(amount.KeyId()));
 });
 
 const StepKind kExpectStorage("expect_storage", [](Input storage, Input) {

@@ -102,6 +102,13 @@ const StepKind kPlace("place", [](Input name, Input step) {
   if (const auto press = step.Find("on_press")) node->events[kPress] = ReadMouseEvent(*press);
 });
 
+const StepKind kKeep("keep", [](Input values, Input step) {
+  const Input name = step.At("on");
+  SceneNode* node = Service<Scene>().Find(name.String());
+  if (!node) name.Fail("no node is called " + name.String());
+  for (const Input& value : values.Members()) node->data.Set(value.Key(), value.AsBox());
+});
+
 const StepKind kSwitch("switch", [](Input name, Input step) {
   const std::string& module = step.At("in").String();
   if (!Service<Dispatcher>().Switch(module, name.String(), step.At("on").Bool())) {

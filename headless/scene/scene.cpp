@@ -70,7 +70,8 @@ bool SceneNode::IsWithin(const SceneNode& ancestor) const {
 }
 
 Scene::Scene() {
-  for (Text name : {kRootLayer, kBottomLayer, kMiddleLayer, kBattleLayer, kNoviceLayer}) {
+  // Lowest first. The combat data and a new card open over the settlement.
+  for (Text name : {kRootLayer, kBattleLayer, kBottomLayer, kMiddleLayer, kNoviceLayer}) {
     layers_.push_back(&Add(name, kHostLayer));
     layers_.back()->anchor = {0, 0};
   }
