@@ -1,5 +1,4 @@
 // What a finished mission gives, and the button that receives it.
-#include "host/messages.h"
 #include "host/models.h"
 #include "host/texts.h"
 #include "kit/card_tile.h"
@@ -8,11 +7,10 @@
 #include "protocol/globals.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
-#include "protocol/params.h"
-#include "protocol/relay_events.h"
 #include "ui/AwardUI/mission_screen.h"
 #include "ui/award_tiles.h"
 #include "ui/controls.h"
+#include "ui/purchase.h"
 
 namespace sortie::award_ui {
 namespace {
@@ -156,8 +154,7 @@ void ReceiveAward() {
   CloseAwardPopup();
   global::CURRENT_TASK_PRODUCE_LINE.Set(mission);
   ShowWaitBox("Connect");
-  param::ProduceLine.Set(mission);
-  SendMessageToCityDelay(0, CITY_CREATE_PRODUCE_LINE);
+  ui::OrderRule(mission);
 }
 
 }  // namespace sortie::award_ui

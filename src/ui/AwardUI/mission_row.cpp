@@ -1,5 +1,6 @@
 #include "ui/AwardUI/mission_row.h"
 
+#include "base/lists.h"
 #include "host/crafts.h"
 #include "host/texts.h"
 #include "kit/card_tile.h"
@@ -99,7 +100,7 @@ void WriteWords(const Node& row, ProduceRule mission) {
 }
 
 // A place on the strip of awards: words, and a picture after them.
-Node AwardPlace(const Node& row, Text name, int place) {
+Node AwardPlace(const Node& row, Text name, Id place) {
   return Layer(0, name, row, kClearColour, 110000, 0)
       .Pos(kWordsX + 70000 + 110000 * (place - 1), kAwardsY);
 }
@@ -109,7 +110,7 @@ double FundIconScale(Fund fund, Version version) {
   return GetFundType(fund) == kBagItemType && large ? 40 : 65;
 }
 
-void DrawAmount(const Node& row, int place, const ResourceStruct& award, Version version) {
+void DrawAmount(const Node& row, Id place, const ResourceStruct& award, Version version) {
   const Node slot = AwardPlace(row, Concat(row, "_TextBottom", place), place);
   Label(0, Concat(slot, "_AwardWordNum", place), slot,
         IntToString(GetValueFromResourceStruct(award)), 18)
@@ -122,7 +123,7 @@ void DrawAmount(const Node& row, int place, const ResourceStruct& award, Version
   slot.Arrange(kAwardGroup, kRowFromLeft, 2000);
 }
 
-void DrawCardName(const Node& row, int place, const ResourceStruct& award) {
+void DrawCardName(const Node& row, Id place, const ResourceStruct& award) {
   const Node slot = AwardPlace(row, row + "_TextBottom", place);
   const std::string name = GetCardGenerationName(GetCapsuleFromResourceStruct(award),
                                                  GetCardGenerateFromResourceStruct(award));
@@ -137,9 +138,10 @@ void DrawAwardStrip(const Node& row, const Awards& awards, Version version) {
         GetClientShow(version == Version::kLive ? "AwardInfo007" : "AwardJiangli001"), 18)
       .Anchor(0, 50)
       .Pos(kWordsX, kAwardsY);
-  int place = 0;
+  if (!awards.cards.empty())
+    DrawCardName(row, GetArraySize(awards.amounts) + 1, awards.cards.back());
+  Id place = 0;
   for (const ResourceStruct& award : awards.amounts) DrawAmount(row, ++place, award, version);
-  if (!awards.cards.empty()) DrawCardName(row, place + 1, awards.cards.back());
 }
 
 }  // namespace

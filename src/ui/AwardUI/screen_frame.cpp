@@ -73,7 +73,7 @@ void OpenScreen() { SendMessageForUIDelay(0, UI_MISSION_BUILD); }
 
 void BuildScreen() {
   const Node screen = ui::FillScreen(Sprite(0, kScreen, kJuniorForm, "zjm-047"));
-  Backdrop(kTouchLayer, screen, "IC_023", 0);
+  FullScreen(0, kTouchLayer, screen, "IC_023").TakeTouches();
   DrawSideButtons();
 
   const std::vector<Category> categories = Categories();
@@ -130,7 +130,7 @@ void SelectTab() {
   global::CURRENT_STYLE.Set(selected);
   const Id remembered_page = global::REFRESH_PAGE.Int();
   global::CURRENT_PAGE.Set(remembered_page != 0 ? remembered_page : 1);
-  global::REFRESH_PAGE.Set(0);
+  if (remembered_page != 0) global::REFRESH_PAGE.Set(0);
   SendMessageForUIDelay(kLoadTime, UI_MISSION_LIST);
   HideWaitBox(kLoadTime);
 }

@@ -31,7 +31,6 @@ Node LivingFigure(Text name, Text parent, Model model, Point2D place, double sca
   CreateHeadRole2(0, name, parent, model, place.x, place.y, scale);
   RunLive2dMotion(0, name, 1, 100, 500, 0);
   PlayArmatureAction(0, name, 1, true);
-  SetLive2dPhysicsOn(0, name, true);
   return Node(name);
 }
 

@@ -18,7 +18,7 @@ Node PromptBar(Millis time, Text panel);
 // In and out without end.
 ActionList Blinking(Millis fade);
 
-// A character, breathing and swaying.
+// A character in its idle motion.
 Node LivingFigure(Text name, Text parent, Model model, Point2D place, double scale);
 
 // Of the star-up result and the level-up panel: the strip across the upper part of the screen, and

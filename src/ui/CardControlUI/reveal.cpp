@@ -75,13 +75,12 @@ void AwaitTap(Card card, Version version) {
 }
 
 void FlashAtCloseUp() {
-  const Node cover = Backdrop(kRevealLayer + "_Blackditu", kRevealLayer, kClearColour, 0);
+  const Node cover =
+      FullScreen(0, kRevealLayer + "_Blackditu", kRevealLayer, kClearColour).TakeTouches();
   const Node particles(kSeniorForm + "_Cannon1", kCloseUp);
   CreateParticlelByResourceTag(kCloseUp, particles, cover, "renwuchuxianer");
   particles.Pos(ScreenCentre());
-  Layer(kCloseUp, kSeniorForm + "_CardCompoundOne_White", kRevealLayer, "IC_002", ScreenWidth(),
-        ScreenHeight())
-      .Pos(0, 0)
+  FullScreen(kCloseUp, kSeniorForm + "_CardCompoundOne_White", kRevealLayer, "IC_002")
       .TakeTouches()
       .Opacity(50)
       .Run({FadeTo(300, 254), FadeTo(300, 0)});
@@ -90,7 +89,7 @@ void FlashAtCloseUp() {
 void ScatterSparkles(Text group, const Sparkle (&sparkles)[10], Millis start) {
   for (int number = 0; const auto& [x, y, scale] : sparkles) {
     Sprite(0, Concat(kRevealLayer, group, ++number), kRevealLayer, "djbb-016")
-        .Pos(ScreenWidth() * x / 100, ScreenHeight() * y / 100)
+        .Pos(ui::OnScreen(x, y))
         .Scale(scale)
         .Opacity(0)
         .At(start)
@@ -123,6 +122,7 @@ void ShowFigure(Card card) {
   const Model model = GetCardModelId(card);
   const Node figure = LivingFigure("_RuanMei", mask, model, kPlace, 38);
   RunLive2dExpression(0, figure, 1, true, 100, 100);
+  SetLive2dPhysicsOn(0, figure, true);
   RunLive2dExpression(kTapAllowed, figure, 3, true, 100, 100);
   const Point2D face = LastItem(ModelStyle(model), "Head_Center").Offset();
   figure.At(kCloseUp).Run({MoveTo(300, 480000 - face.x, 370000 + face.y)}).Run({ScaleTo(300, 250)});

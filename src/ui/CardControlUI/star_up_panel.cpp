@@ -202,7 +202,8 @@ void OpenStarUpPanel(Version version) {
   const StarUpCosts costs(card);
   if (live) Node(kJuniorForm + "_Telex").Remove();
   Backdrop(kStarUpPanel, kJuniorForm, kClearColour, 500);
-  const Node backdrop = Backdrop(kStarUpPanel + "_MaskBG", kStarUpPanel, "SC_140", 0);
+  const Node backdrop =
+      FullScreen(0, kStarUpPanel + "_MaskBG", kStarUpPanel, "SC_140").TakeTouches();
   if (live) DrawBalances(backdrop, costs);
   DrawCloseButton(backdrop, version);
 

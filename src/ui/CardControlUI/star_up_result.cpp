@@ -87,6 +87,7 @@ void ShowPortrait(const Node& strip, Model model) {
   const Node holder =
       Holder(0, "StarUp_MeiBase", strip).Pos(ScreenWidth() / 4, ScreenHeight() / 2 - TitleStripY());
   const Node figure = LivingFigure("StarUp_RuanMei", holder, model, {}, 55);
+  SetLive2dPhysicsOn(0, figure, true);
   RunLive2dExpression(1500, figure, 9, true, 100, 100);
 }
 

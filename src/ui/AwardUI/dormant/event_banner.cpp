@@ -99,7 +99,9 @@ void ShowEventBanner() {
 }
 
 void OpenEventPopup() {
-  ui::CloseArea(kPopup + "_CloseBT", kSeniorForm, MOUSE_CAMPAIGN_POPUP_CLOSE);
+  ui::CloseArea(kPopup + "_CloseBT", kSeniorForm, MOUSE_CAMPAIGN_POPUP_CLOSE)
+      .Anchor(0, 0)
+      .Pos(0, 0);
   Sprite(0, kPopup, kSeniorForm, "zjm-078").Anchor(0, 100).Pos(130000, ScreenHeight() - 120000);
   Advert advert;
   for (int index = 0; const Campaign campaign : GetCampaignByTag(kLimitedTimeTag, true)) {

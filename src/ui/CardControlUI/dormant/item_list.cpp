@@ -1,7 +1,7 @@
 // A new item spins up out of nothing. Only a list of one item gets its button.
+#include "kit/forms.h"
 #include "kit/item_tile.h"
 #include "kit/styles.h"
-#include "protocol/forms.h"
 #include "ui/CardControlUI/card_screens.h"
 #include "ui/CardControlUI/names.h"
 #include "ui/CardControlUI/presentation.h"
@@ -40,7 +40,7 @@ void DressItem(const Node& button, Fund fund) {
 }  // namespace
 
 void ShowItemList() {
-  Layer(0, kItemListLayer, kSeniorForm, "IC_022", ScreenWidth(), ScreenHeight()).Pos(0, 0).Z(20);
+  FullScreen(0, kItemListLayer, kSeniorForm, "IC_022").Z(20);
   const Node tap_area = Button(0, kItemListLayer + "_closeBtn", kItemListLayer, kBlankPicture)
                             .Anchor(50, 50)
                             .Pos(ScreenCentre())
