@@ -28,6 +28,12 @@ void LetDragsThrough(const Node& button) {
   SetButtonMoveNotProcessRelease(button.time(), button);
 }
 
+void DrawBackButton(const Node& parent, MouseEventId back) {
+  const std::string name = parent + "_BackBT";
+  PushBackButton(name);
+  SteadyClicks(Button(0, name, parent, "zj-020").Pos(ScreenWidth() - 70000, 60000).OnClick(back));
+}
+
 Node FillScreen(const Node& node) {
   return node.Size(ScreenWidth(), ScreenHeight()).Anchor(0, 0).Pos(0, 0);
 }

@@ -17,6 +17,9 @@ void SteadyClicks(const Node& button);
 // A drag that starts on the button scrolls the view beneath, and is no click.
 void LetDragsThrough(const Node& button);
 
+// "_BackBT" in the screen's bottom-right corner. The back key presses it, too.
+void DrawBackButton(const Node& parent, MouseEventId back);
+
 // Stretches a picture or button over the screen, from its bottom-left corner.
 Node FillScreen(const Node& node);
 // An invisible button over the whole screen.

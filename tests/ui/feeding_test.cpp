@@ -121,6 +121,14 @@ TEST_F(Feeding, TheScreenOpensEmptyAndOnlyTheHostClosesItsPanels) {
   EXPECT_THAT(BackStack(), IsEmpty());
 }
 
+TEST_F(Feeding, EveryScreenCoversTheFormWhateverTheSizeOfItsPicture) {
+  OpenBag();
+  Send(UI_FEEDING_RESULT, {{"CurrentLine", 2}});
+  const std::string layer = "Main_InterfaceForm_Feedingevent_layer_aircraft";
+  for (const std::string& cover : {layer, kBag + "_BlockLayer", kTap})
+    EXPECT_EQ(MiddleOf(Look(cover)).x, 480000) << cover;
+}
+
 TEST_F(Feeding, TheBagDrawsItsFeedableItemsOneByOne) {
   OpenBag();
   EXPECT_EQ(Look(kTypeButton).picture, "kpxx-038");

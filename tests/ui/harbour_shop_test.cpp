@@ -44,6 +44,11 @@ TEST_F(HarbourShop, EnteringRunsTheLastFreeRefreshThatIsDue) {
   EXPECT_EQ(Events(UI_SHOW_SUB_CURRENCY_BAR).back().params["Layer"], 610);
 }
 
+TEST_F(HarbourShop, TheListCoversTheScreenWhateverTheSizeOfItsPicture) {
+  Enter();
+  EXPECT_EQ(MiddleOf(Look(kShop + "_Blackditu")).x, ScreenWidth() / 2);
+}
+
 TEST_F(HarbourShop, AnotherBuildingOpensNothing) {
   World(R"({"globals": {"CURRENT_BUILDING_ID": 18506, "BUY_HARBOUR_PRODUCELINE_ALL": [5]}})");
   Enter();

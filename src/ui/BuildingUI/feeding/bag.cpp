@@ -137,10 +137,10 @@ std::string PictureOrIcon(Fund item) {
 }
 
 void OpenBag() {
-  const Node bag = Sprite(0, kFeedingBag, kSeniorForm, "zjm-047").Pos(ScreenCentre());
+  const Node bag = ui::FillScreen(Sprite(0, kFeedingBag, kSeniorForm, "zjm-047"));
   const Node layer = Backdrop(BlockLayer(), bag, "IC_022", 0);
   Sprite(0, ListArea(), layer, kListPicture).Pos(OnScreen(54, 52)).Z(150);
-  DrawBackButton(layer, MOUSE_FEEDING_BAG_BACK);
+  ui::DrawBackButton(layer, MOUSE_FEEDING_BAG_BACK);
   DrawTypeButtons();
   ProcessUIObjectCustomEvent(0, TypeButton(1), kClick);
 }

@@ -35,8 +35,6 @@ void ServeItem(Fund item, double cost);
 // The item as the slot and the result show it. Returns its base, picture, level mark and top type
 // mark.
 std::vector<Node> DrawFeedItem(const Node& plate, Fund item);
-// "_BackBT", which the back key presses too.
-void DrawBackButton(const Node& layer, MouseEventId back);
 bool FeedingCoolsDown();
 // What stands in place of the feed button meanwhile.
 void DrawCooldownButton(const Node& panel, Point2D place);

@@ -142,7 +142,7 @@ void BlinkTapPrompt(Millis time) {
 
 void ShowResult() {
   const ProduceRule rule = param::CurrentLine.Int();
-  const Node root = Sprite(0, kResult, kMainForm, kScenery).Pos(ScreenCentre()).Z(510);
+  const Node root = ui::FillScreen(Sprite(0, kResult, kMainForm, kScenery)).Z(510);
   ui::TapArea(kResultTapArea, root).Z(100).At(kSwallowed).OnClick(MOUSE_FEEDING_SHOW_AWARDS);
   const Node figure = Sprite(0, root + "_Aipuxilong_Base_IMG", root, kGeneratorPicture)
                           .Anchor(0, 0)

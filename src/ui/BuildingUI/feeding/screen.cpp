@@ -105,17 +105,10 @@ std::vector<Node> DrawFeedItem(const Node& plate, Fund item) {
   return pieces;
 }
 
-void DrawBackButton(const Node& layer, MouseEventId back) {
-  const std::string name = layer + "_BackBT";
-  PushBackButton(name);
-  ui::SteadyClicks(
-      Button(0, name, layer, "zj-020").Pos(ScreenWidth() - 70000, 60000).OnClick(back));
-}
-
 void BuildScreen() {
-  const Node root = Sprite(0, kScreen, kMainForm, kScenery).Pos(ScreenCentre()).Z(500);
+  const Node root = ui::FillScreen(Sprite(0, kScreen, kMainForm, kScenery)).Z(500);
   const Node layer = Backdrop(kLayer, root, kClearColour, 0);
-  DrawBackButton(layer, MOUSE_FEEDING_CLOSE);
+  ui::DrawBackButton(layer, MOUSE_FEEDING_CLOSE);
   DrawGenerator(layer);
   const Node panel =
       Sprite(0, layer + "_Award_Base_IMG", layer, kPanelPicture).Pos(OnScreen(66, 60));

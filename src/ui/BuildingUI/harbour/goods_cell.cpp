@@ -53,6 +53,16 @@ void DrawTitle(const Node& cell, Text title) {
   Label(0, cell + "_wupintitle", cell, title, 22).Pos(Within(kCellPicture, 50, 88));
 }
 
+void DrawTitleAndSelectBox(const Node& cell, Text title) {
+  DrawTitle(cell, title);
+  const Node box = Button(0, SelectBox(cell), cell, kSelectBoxPicture)
+                       .Pos(Within(kCellPicture, 88, 15))
+                       .Keep(data::selected, false)
+                       .OnClick(MOUSE_TOGGLE_GOOD);
+  SetButtonSuspendDragRange(0, box, 25000, 25000);
+  DrawSelectMark(box, false);
+}
+
 std::string PictureName(const Node& cell) { return cell + "_jutiiconbottom"; }
 Point2D PicturePlace() { return Within(kCellPicture, 50, 52); }
 
@@ -81,14 +91,14 @@ void OfferCard(const Node& cell, ProduceRule good, const Price& price, Card card
       .Keep(data::HarbourCardCost, price.amount)
       .Keep(data::HarbourProduce, good)
       .OnClick(IsExperienceCard(card) ? MOUSE_EXP_CARD_INFO : MOUSE_CARD_INFO);
-  DrawTitle(cell, GetCardGenerationName(card, 1));
+  DrawTitleAndSelectBox(cell, GetCardGenerationName(card, 1));
   CardHead(PictureName(cell), cell, card).Pos(PicturePlace());
 }
 
 void OfferItem(const Node& cell, ProduceRule good, const Price& price, Fund item, double amount) {
   cell.Keep(data::HarbourItem, item).Keep(data::HarbourItemNum, amount).OnClick(MOUSE_ITEM_INFO);
   KeepItemPrice(cell, good, price);
-  DrawTitle(cell, GetFundName(item));
+  DrawTitleAndSelectBox(cell, GetFundName(item));
   const Text frame_picture = ItemFrame(item);
   const Node frame = DrawPlate(cell, frame_picture, FundIcon(item));
   if (amount > 1) AmountLabel(frame, amount).Anchor(100, 0).Pos(Within(frame_picture, 95, 5));
@@ -101,18 +111,9 @@ void OfferExperience(const Node& cell, ProduceRule good, const Price& price, Cra
                      double amount) {
   cell.Keep(data::EXPNUM, amount).OnClick(MOUSE_EXPERIENCE_INFO);
   KeepItemPrice(cell, good, price);
-  DrawTitle(cell, GetCraftName(building) + GetClientShow("NavalPort014"));
+  DrawTitleAndSelectBox(cell, GetCraftName(building) + GetClientShow("NavalPort014"));
   const Node frame = DrawPlate(cell, kPlainItemFrame, kExperiencePicture);
   AmountLabel(frame, amount).Anchor(50, 0).Pos(Within(kPlainItemFrame, 50, 5));
-}
-
-void DrawSelectBox(const Node& cell) {
-  const Node box = Button(0, SelectBox(cell), cell, kSelectBoxPicture)
-                       .Pos(Within(kCellPicture, 88, 15))
-                       .Keep(data::selected, false)
-                       .OnClick(MOUSE_TOGGLE_GOOD);
-  SetButtonSuspendDragRange(0, box, 25000, 25000);
-  DrawSelectMark(box, false);
 }
 
 void DrawOnSale(const Node& cell, ProduceRule good) {
@@ -129,9 +130,8 @@ void DrawOnSale(const Node& cell, ProduceRule good) {
       OfferExperience(cell, good, price, subject, amount);
       break;
     case Contents::kNothing:
-      DrawTitle(cell, "");
+      DrawTitleAndSelectBox(cell, "");
   }
-  DrawSelectBox(cell);
   DrawPrice(cell, price, Within(kCellPicture, 50, 15).y, kPriceSuffix)
       .Keep(data::CostNum, price.amount);
 }

@@ -41,15 +41,11 @@ void DrawBuyAllButton() {
 }
 
 void DrawScreenFrame() {
-  const Node shop = Sprite(0, kShop, kJuniorForm, "zdcj-001").Pos(ScreenCentre());
+  const Node shop = ui::FillScreen(Sprite(0, kShop, kJuniorForm, "zdcj-001"));
   param::Layer.Set(610);
   SendMessageForUIDelay(0, UI_SHOW_SUB_CURRENCY_BAR);
   Backdrop(shop + "_Blackditu", shop, kClearColour, 0);
-  const std::string close = shop + "_BackBT";
-  PushBackButton(close);
-  ui::SteadyClicks(Button(0, close, shop, "zj-020")
-                       .Pos(ScreenWidth() - 70000, 60000)
-                       .OnClick(MOUSE_CLOSE_HARBOUR_SHOP));
+  ui::DrawBackButton(shop, MOUSE_CLOSE_HARBOUR_SHOP);
   DrawBuyAllButton();
 }
 

@@ -39,7 +39,8 @@ void DrawCloseButton(const Node& parent, MouseEventId close, bool on_back_key) {
 Node DrawPrice(const Node& parent, const Price& price, double y, Text label_suffix) {
   const Node amount =
       ui::PriceLabel(parent + label_suffix, parent, price, 22).Pos(0, y).InFlow(kRowGroup);
-  Sprite(0, parent + "_GoldIcon", parent, FundIcon(price.fund)).Pos(0, y).InFlow(kRowGroup);
+  const std::string icon = price.fund == kNoFund ? "" : FundIcon(price.fund);
+  Sprite(0, parent + "_GoldIcon", parent, icon).Pos(0, y).InFlow(kRowGroup);
   parent.Arrange(kRowGroup, kRowCentred, 0);
   return amount;
 }
