@@ -5,6 +5,10 @@
 
 namespace sortie::headless {
 
+Box CapsuleDeployPairToEncryptdata(const CapsuleDeployPair& pair) {
+  return IdList{pair.card, pair.position};
+}
+
 void PublishAttackFormation() {
   BoxList pairs;
   std::ranges::transform(TheGame().formations[kAttackFormation].slots, std::back_inserter(pairs),
@@ -39,9 +43,6 @@ using namespace headless;
 
 Card GetCapsuleDeployPairCardId(const CapsuleDeployPair& pair) { return pair.card; }
 Id GetCapsuleDeployPairPos(const CapsuleDeployPair& pair) { return pair.position; }
-Box CapsuleDeployPairToEncryptdata(const CapsuleDeployPair& pair) {
-  return IdList{pair.card, pair.position};
-}
 
 CapsuleDeployPair EncryptdataToCapsuleDeployPair(const Box& box) {
   const IdList fields = box.Ids();

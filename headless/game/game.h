@@ -280,5 +280,6 @@ Millis SecondsFromNow(double seconds);
 
 // Makes CURRENT_FORMATION_ARRAY follow the attack formation.
 void PublishAttackFormation();
+Box CapsuleDeployPairToEncryptdata(const CapsuleDeployPair& pair);
 
 }  // namespace sortie::headless

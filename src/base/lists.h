@@ -1,8 +1,8 @@
 // Reading lists the way the game's data counts them: from 1, and without failing.
 #pragma once
 
-#include <initializer_list>
 #include <iterator>
+#include <type_traits>
 
 #include "host/types.h"
 
@@ -43,6 +43,11 @@ constexpr Id PositionOf(const List& list, const T& value) {
 template <class List, class T>
 constexpr bool Contains(const List& list, const T& value) {
   return PositionOf(list, value) != 0;
+}
+
+template <class T>
+void AddOnce(std::vector<T>& list, const std::type_identity_t<T>& value) {
+  if (!Contains(list, value)) list.push_back(value);
 }
 
 }  // namespace sortie

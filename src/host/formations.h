@@ -20,7 +20,6 @@ struct CapsuleDeployPair {
 };
 Card GetCapsuleDeployPairCardId(const CapsuleDeployPair& pair);
 Id GetCapsuleDeployPairPos(const CapsuleDeployPair& pair);
-Box CapsuleDeployPairToEncryptdata(const CapsuleDeployPair& pair);
 CapsuleDeployPair EncryptdataToCapsuleDeployPair(const Box& box);
 
 IdList GetFormationTypeFromTag(Tag tag);

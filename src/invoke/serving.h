@@ -35,10 +35,6 @@ inline bool RuleHasTag(ProduceRule rule, Tag tag) {
   return !GetProduceRuleTags(rule, {tag}).empty();
 }
 
-inline void AddOnce(IdList& ids, Id id) {
-  if (!Contains(ids, id)) ids.push_back(id);
-}
-
 template <class Test>
 IdList Where(IdList ids, Test test) {
   std::erase_if(ids, [&test](Id id) { return !test(id); });

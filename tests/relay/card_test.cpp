@@ -1,3 +1,4 @@
+#include "headless/game/game.h"
 #include "host/cards.h"
 #include "host/formations.h"
 #include "host/funds.h"

@@ -1,6 +1,7 @@
 #include "battle/shots/air_raid.h"
 
 #include "base/numbers.h"
+#include "battle/figure.h"
 #include "host/figures.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double kLaunchInset = 470000;
 constexpr Millis kShotGap = 200;
-constexpr int kFlyingAction = 14;
 
 constexpr Clip kSmokeTrail{"hangkonghuojiandan_weiyan", 150};
 
@@ -70,7 +70,7 @@ void ClimbAway(const Shot& shot, const RaidStaging& staging, Millis time, const 
   Node(close_up.image, time).Run({climb}, kFlightTag);
   const CloseUp animated =
       staging.figure_on_play_layer ? CloseUp(shot.attacker, kPlayBase) : close_up;
-  PlayArmatureAction(time, animated.figure, kFlyingAction, true);
+  PlayArmatureAction(time, animated.figure, pose::kFly, true);
 }
 
 // This and the next return the end of the last shot's gap.

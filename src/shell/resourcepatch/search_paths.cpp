@@ -36,9 +36,7 @@ bool BasePackIsOutdated() {
 }  // namespace
 
 void AddSearchPath() {
-  RewriteSearchList([](TextList& packs, const std::string& pack) {
-    if (!Contains(packs, pack)) packs.push_back(pack);
-  });
+  RewriteSearchList([](TextList& packs, const std::string& pack) { AddOnce(packs, pack); });
 }
 
 void RemoveSearchPath() {

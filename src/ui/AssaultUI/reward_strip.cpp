@@ -33,16 +33,11 @@ struct Shelves {
   IdList other;
 };
 
-void AppendOnce(IdList& list, Id id) {
-  if (!Contains(list, id)) list.push_back(id);
-}
-
 Awards Collect(const ResourceList& cards, const ResourceList& funds) {
   Awards awards;
   for (const ResourceStruct& card : cards)
     awards.cards.push_back(GetCapsuleFromResourceStruct(card));
-  for (const ResourceStruct& fund : funds)
-    AppendOnce(awards.funds, GetFundFromResourceStruct(fund));
+  for (const ResourceStruct& fund : funds) AddOnce(awards.funds, GetFundFromResourceStruct(fund));
   return awards;
 }
 
@@ -53,7 +48,7 @@ void ShelveFund(Shelves& shelves, Fund fund, const StripOptions& options) {
   const IdList tags = GetRoleFundTags(fund);
   const bool is_material = options.shows_material && Contains(tags, kMaterialTag);
   const auto shelve_with_others = [&] {
-    if (!is_material) AppendOnce(shelves.other, fund);
+    if (!is_material) AddOnce(shelves.other, fund);
   };
   if (GetFundType(fund) != kBagItemType) return shelve_with_others();
 

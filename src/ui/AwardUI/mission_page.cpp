@@ -14,7 +14,7 @@ constexpr Id kSlots = 4;
 IdList ListedMissions(Version version) {
   IdList missions = MissionsOf(global::CURRENT_STYLE.Int(), version);
   std::erase_if(missions, CheckAchievemtProduceFetched);
-  std::ranges::stable_partition(missions, IsFetchable);
+  std::stable_partition(missions.begin(), missions.end(), IsFetchable);
   return missions;
 }
 

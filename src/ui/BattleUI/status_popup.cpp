@@ -1,5 +1,6 @@
 // While a unit's base is held, a framed popup lists its buffs and then its debuffs.
 #include <algorithm>
+#include <cmath>
 
 #include "host/skills.h"
 #include "kit/forms.h"
@@ -84,7 +85,7 @@ void FrameBody(const Node& body, double width, double height) {
 void ListStatuses(const Node& body, const Block& block, double top) {
   for (std::size_t index = 0; index < block.statuses.size(); ++index) {
     const Status status = block.statuses[index];
-    const auto column = static_cast<double>(index / kRowsInBlock);
+    const auto column = std::floor(static_cast<double>(index) / kRowsInBlock);
     const auto row = static_cast<double>(index % kRowsInBlock);
     const Node slot =
         Layer(0, Concat(body, block.slot, index + 1), body, kClearColour, 232000, kEntryHeight)

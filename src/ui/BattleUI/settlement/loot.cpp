@@ -73,7 +73,7 @@ double ExperienceIn(GlobalKey list, Card card) { return TotalFor(EntriesIn(list)
 
 void AppendNew(IdList& cards, const IdList& more) {
   for (const Card card : more) {
-    if (!Contains(cards, card)) cards.push_back(card);
+    AddOnce(cards, card);
   }
 }
 

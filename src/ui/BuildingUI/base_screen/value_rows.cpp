@@ -25,7 +25,7 @@ IdList WithoutRepeats(Craft building, const IdList& funds) {
     const std::size_t known = seen.size();
     for (const Id property : {getFundBoundProperty(fund), GetFundSpeedProperty(fund)}) {
       const double value = PresentValue(property, building);
-      if (!Contains(seen, value)) seen.push_back(value);
+      AddOnce(seen, value);
     }
     if (seen.size() > known) kept.push_back(fund);
   }

@@ -24,11 +24,6 @@ namespace {
 constexpr Text kSlotPicture = "tkyl-002";
 constexpr Text kNeedStep = "NeedStep";
 
-template <class T>
-void AddOnce(std::vector<T>& list, const T& value) {
-  if (!Contains(list, value)) list.push_back(value);
-}
-
 // 0 for a slot that needs no unlocking.
 Id OpeningGeneration(Card card, Tag slot_tag) {
   for (const Train train : GetCapsuleTrainFromTag(slot_tag)) {
