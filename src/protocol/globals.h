@@ -236,6 +236,7 @@ inline constexpr GlobalKey RIGHT_OUTLOOK{"RIGHT_OUTLOOK"};
 inline constexpr GlobalKey ROLL_EFFECT_TIME{"ROLL_EFFECT_TIME"};
 inline constexpr GlobalKey ROLL_MAIN_ROLE{"ROLL_MAIN_ROLE"};
 inline constexpr GlobalKey ROUND_CHANDOU{"ROUND_CHANDOU"};
+inline constexpr GlobalKey ROUND_JIEJIN{"ROUND_JIEJIN"};
 inline constexpr GlobalKey ROUND_PAOJI{"ROUND_PAOJI"};
 inline constexpr GlobalKey SDKING{"SDKING"};
 inline constexpr GlobalKey SDK_Bool{"SDK_Bool"};
