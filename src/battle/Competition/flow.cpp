@@ -54,7 +54,8 @@ void BeginTurn() {
   if (opens_seasonal_stage) global::CHRISMAS_ATTACK_CURRENT_COUNT.Set(0);
 
   const Id events = GetCompetitionScaleAffairCount(turn);
-  CommonLog(Concat("turn ", turn, " begins with ", events, " events"));
+  CommonLog(Concat("turn begins: ", turn));
+  CommonLog(Concat("events in the turn: ", events));
   if (turn == kScoutingMergeTurn) MergeScouting();
   if (events > 0) SendMessageToCompetitionEffect(FX_ROUND_BEGIN, {turn});
 }

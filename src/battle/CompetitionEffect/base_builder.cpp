@@ -273,7 +273,19 @@ std::string ClassIcon(Appearance appearance) {
   return own.empty() ? RaceClassIcon(appearance) : own;
 }
 
+void LogUnit(Unit unit) {
+  for (const Faculty faculty : GetCompetitionUnitVisibleSkillFaculties(unit)) {
+    CommonLog(Concat("faculty: ", faculty));
+  }
+  for (const Faculty faculty : HeldFaculties(unit)) CommonLog(Concat("held faculty: ", faculty));
+  CommonLog(Concat("worn model: ", WornModel(unit)));
+  CommonLog(Concat("marriage model: ", MarriageModel(GetCompetitionUnitAppearanceId(unit))));
+  CommonLog(Concat("range: ", GetCompetitionRoleAttribute(unit, "RANGE")));
+  CommonLog(Concat("most infantry: ", GetCompetitionRoleAttribute(unit, "MAXMP")));
+}
+
 void DescribeUnit(const Node& face, Unit unit) {
+  LogUnit(unit);
   const Millis time = face.time();
   const Appearance appearance = GetCompetitionUnitAppearanceId(unit);
   Label(time, NameLabelName(unit), face, "", 28)
@@ -287,6 +299,7 @@ void DescribeUnit(const Node& face, Unit unit) {
   const ResourceList consumed = GetSkillConsume(WeaponSkill(unit), 2, kFundKind, false);
   if (!consumed.empty()) {
     const Fund ammunition = GetFundFromResourceStruct(consumed.front());
+    CommonLog("ammunition: " + GetFundName(ammunition));
     Sprite(time, face + "_Arm", face, GetFundResource(ammunition, 7))
         .Anchor(0, 0)
         .Pos(30000, 6000)

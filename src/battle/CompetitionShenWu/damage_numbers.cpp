@@ -91,10 +91,18 @@ void ShowPanelDamage() {
 
 void ShowMoMiss() { ShowMiss(kMissPrefix, kPlayBase, DamageSpot()); }
 
+void dormant::ShowMoMissLoggingTarget() {
+  CommonLog(Concat("MO miss, target: ", param::target_role.Int()));
+  ShowMoMiss();
+}
+
 // Nothing builds that anchor.
 void dormant::ShowMoMissOnAnchor() {
   const Unit target = param::target_role.Int();
-  ShowMiss(BaseName(target) + kMissPrefix, Concat(kPlayBase, "_Miss_Base_", target), {});
+  const std::string anchor = Concat(kPlayBase, "_Miss_Base_", target);
+  CommonLog(Concat("MO miss, target: ", target));
+  CommonLog("MO miss, anchor: " + anchor);
+  ShowMiss(BaseName(target) + kMissPrefix, anchor, {});
 }
 
 void NoteMoHit() {

@@ -42,6 +42,7 @@ namespace dormant {
 
 void OpenMoMachineCannon();
 void PlayMoTwinCannonHitsSingleSalvo();
+void ShowMoMissLoggingTarget();
 void ShowMoMissOnAnchor();
 
 }  // namespace dormant

@@ -35,7 +35,7 @@ constexpr Registration kRegistrations[] = {
     {12, 12, FxMessage(FX_MO_DAMAGE_NUMBERS), ShowMoDamage},
     {18, 23, FxMessage(FX_MO_AOE_DAMAGE_NUMBERS), ShowPanelDamage},
     {17, 22, FxMessage(FX_AOE_TARGET_PANEL), BuildAreaPanel},
-    {41, 47, FxMessage(FX_MO_MISS), ShowMoMiss},
+    {41, 47, FxMessage(FX_MO_MISS), dormant::ShowMoMissLoggingTarget},
     {42, 48, FxMessage(FX_MO_MISS), ShowMoMiss},
     {24, 29, FxMessage(FX_MO_MISS), dormant::ShowMoMissOnAnchor},
     {7, 7, EffectPlaying(EFFECT_MO_SPECIAL_ATTACK_HIT), NoteMoHit},

@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "battle/CompetitionShenWu/cut_in.h"
 #include "battle/CompetitionShenWu/mo_skills.h"
+#include "host/texts.h"
 #include "protocol/fx_messages.h"
 #include "protocol/params.h"
 
@@ -121,7 +122,9 @@ void PlayMoTwinCannonCutIn() {
   LeapAway(cut_in);
   cut_in.Attack(kLeap + 500);
   FireBarrels(cut_in.side());
+  CommonLog("before the clouds");
   PuffClouds(kFire, cut_in.side(), CloudReturn::kAlwaysLeft);
+  CommonLog("after the clouds");
   cut_in.EndAt(kEnd);
   param::Role_Index.Set(cut_in.caster());
   SendMessageForCompetitionEffectDelay(kEnd, FX_MO_TWIN_CANNON_BARRAGE);

@@ -4,6 +4,7 @@
 #include "battle/hit_marker.h"
 #include "battle/playback.h"
 #include "battle/stage_banner.h"
+#include "host/skills.h"
 #include "host/texts.h"
 #include "kit/frame_builder.h"
 #include "protocol/globals.h"
@@ -28,6 +29,18 @@ void ShowStageBanner(void (*show_range)(RoundPhase phase, Text distance)) {
   CloseStageBanner(phase);
 }
 
+void LogVerdicts(Text distance) {
+  for (const Skill skill : GetFieldTypeCarryingSkillList(global::CURRENT_FIELD.Int())) {
+    CommonLog("field skill: " + GetSkillDescription(skill, 1));
+  }
+  const std::optional<double> number = StringToInt(distance);
+  for (const Text face : global::BATTLE_UNIT_REVERSE.Strings()) {
+    const double range = GetCompetitionRoleAttribute(Node(face).Kept(data::Role).Int(), "RANGE");
+    CommonLog(Concat("range: ", range));
+    if (number) CommonLog(*number > range ? "out of range" : "in range");
+  }
+}
+
 }  // namespace
 
 void MarkHitResult() {
@@ -47,6 +60,7 @@ void ShowStageBannerWithVerdicts() {
   ShowStageBanner([](RoundPhase, Text distance) {
     ShowRangeMark(distance, {.right_to_left = global::IS_ARABIC_BOOL.Bool()});
     ShowRangeVerdicts(distance);
+    LogVerdicts(distance);
   });
 }
 
