@@ -73,6 +73,7 @@ TEST_F(HarbourPreviews, AnotherScreensItemIsNotForSaleAndANamelessOneOpensNothin
   EXPECT_FALSE(Exists(kItemPopup));
   EXPECT_EQ(global::CURRENT_BUY_BUTTON.String(), "nameless");
   ClickNew(MOUSE_ITEM_INFO, {{"HarbourItem", 41}, {"Type1", "Chapter"}});
+  EXPECT_EQ(Look(kItemPopup).z, 620);
   for (const Text piece : {"_MeiBase", "_BuyBottom", "_ItemClickBottom1_Buy"})
     EXPECT_FALSE(Look(kItemPopup + "_MaskBG" + piece).visible) << piece;
   PressBackKey();
@@ -145,6 +146,7 @@ TEST_F(HarbourPreviews, ACardShowsItsFirstGenerationButItsLastTalents) {
     "styles": {"71": {"tags": [71], "items": [{"mode": "CAIYI"}, {"mode": "CAIYI", "picture": "cook", "text": "Cooking"}]}},
     "texts": {"TankTeam004": "Speed"}})");
   Open(kRoleCard, 101);
+  EXPECT_EQ(Look(kCardPopup).z, 620);
   EXPECT_EQ(Look(kCardPopup + "_Tankshuxing").text, "Buy Bramble");
   EXPECT_EQ(Look(kFrame + "_NakeName").text, "Bram");
   EXPECT_EQ(Look(kCardPopup + "_zhongtandikuang").picture, "race-1");

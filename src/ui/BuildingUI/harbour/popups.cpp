@@ -20,7 +20,7 @@ Price KeptPrice(const Node& good, Text fund_key, Text amount_key) {
 
 }  // namespace
 
-Node PopupRoot(Text name, Text colour) { return Backdrop(name, kSeniorForm, colour, 500); }
+Node PopupRoot(Text name, Text colour) { return Backdrop(name, kSeniorForm, colour, 620); }
 
 Node DarkPopup(Text name) {
   const Node root = PopupRoot(name, kClearColour);
