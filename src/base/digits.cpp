@@ -1,6 +1,7 @@
 #include "base/digits.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/lists.h"
 #include "base/text.h"
@@ -8,6 +9,8 @@
 namespace sortie {
 
 std::string IntToFormatString(Id number, Id width) {
+  constexpr Id kWidest = 1 << 20;
+  if (width > kWidest) throw std::length_error("the width is too large");
   std::string text = std::to_string(number);
   const Id length = std::ssize(text);
   text.insert(number < 0 ? 1 : 0, std::max(width, length) - length, '0');

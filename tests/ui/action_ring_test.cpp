@@ -148,7 +148,6 @@ TEST_F(BaseHarvest, TheTickKeepsBubbleAndButtonCurrent) {
 
   World(R"({"funds": {"1": {"amount": 0}}})");
   Wait(1000);
-  EXPECT_EQ(Bubble().data["Collect_Bool"], true);
   EXPECT_EQ(Bubble().picture, "zjm-023");
   Click(Ring("_Harvest"));
   EXPECT_EQ(Only(Events(CITY_GATHER_FUNDS)).params["Collect_Money_Array"], IdList{1});

@@ -76,7 +76,7 @@ void UpdateBubble(const Node& bubble, const IdList& funds) {
   switch (GatherStateOf(funds)) {
     case GatherState::kCollectable:
       if (funds.back() != kUnannouncedFund) bubble.Show();
-      bubble.Picture(kMapBubble).Keep(data::Collect_Bool, true);
+      bubble.Picture(kMapBubble);
       set_refusal("");
       if (mirrored) {
         harvest_button.State(kNormal);
@@ -85,7 +85,7 @@ void UpdateBubble(const Node& bubble, const IdList& funds) {
       }
       return;
     case GatherState::kFull:
-      bubble.Show().Picture(kFullBubble).Keep(data::Collect_Bool, false);
+      bubble.Show().Picture(kFullBubble);
       set_refusal(StorageFullText(funds.back()));
       break;
     case GatherState::kEmpty:
