@@ -194,6 +194,38 @@ TEST_F(Packs, TheAlternativePackNeedsItsSwitchAndAnUpToDateBase) {
   }
 }
 
+TEST_F(Packs, TheAlternativePackIsDecidedOnItsHintAloneUnlessTheOtherOccasionsAreSwitchedOn) {
+  // Each occasion, and whether it removed the alternative pack from the search list.
+  const auto decided = [] {
+    std::vector<bool> decisions;
+    for (const auto occasion : {"SystemInitialPrepared", "PatchProgressOnPhase 0"}) {
+      After(occasion);
+      decisions.push_back(!Events(HINT_REMOVE_SEARCH_PATH).empty());
+    }
+    Progress(0, "preinitial", 7);
+    decisions.push_back(!Events(HINT_REMOVE_SEARCH_PATH).empty());
+    After(HINT_DECIDE_ALTERNATIVE_PACK);
+    decisions.push_back(!Events(HINT_REMOVE_SEARCH_PATH).empty());
+    return decisions;
+  };
+  EXPECT_THAT(decided(), ElementsAre(false, false, false, true));
+  for (const int registration : {42, 41, 44}) SwitchRegistration("resourcepatch", registration);
+  EXPECT_THAT(decided(), ElementsAre(true, true, true, true));
+}
+
+TEST_F(Packs, TheOlderQueueHintOnlyLogsTheQueueAndTheForcedGroup) {
+  Pack("a", 2), Pack("b", 0);
+  After(HINT_FETCH_PACK, {{"Resource_Str", "a"}});
+  EXPECT_EQ(After(HINT_LOG_PACK_QUEUE), "");
+  EXPECT_THAT(Calls("CommonLog"), IsEmpty());
+
+  SwitchTrigger("resourcepatch", 31);
+  EXPECT_EQ(After(HINT_LOG_PACK_QUEUE), "");
+  TextList lines;
+  for (const Entry& line : Calls("CommonLog")) lines.push_back(line.subject);
+  EXPECT_THAT(lines, ElementsAre("queued: a", "forced: a", "forced: b"));
+}
+
 TEST_F(Packs, ExtraPacksAreReportedByCode) {
   Pack("a", 2, "event", "20M"), Pack("b", 0, "event"), Pack("c", 1, "event", "5M"),
       Pack("d", 0, "done"), Pack("lone", 3, "", "9M"), Pack("default", 2, "default");
