@@ -91,6 +91,17 @@ TEST_F(ShellShots, NoSpeedAndNoFramesGiveFiniteTimes) {
   SetStepDuration(10);
   Fire(kSabot, kCommon, kTank, kEnemyTank);
   EXPECT_EQ(Written(), (Pacing{2360, 700, 2260}));
+
+  // The other shells that cross a ground duel loop at the whole crossing time too.
+  for (const auto& [effect, shell] : {std::pair{kPiercing, "flycannon"},
+                                      {kExplosive, "flycannon_gaobao"},
+                                      {kRocket, "flycannon_huojian"}}) {
+    SCOPED_TRACE(shell);
+    Restart();
+    World(Concat(R"({"frame_lists": {")", shell, R"(": 0}})"));
+    Duel(effect, kTank, kEnemyTank);
+    EXPECT_EQ(CallsOn(shell, "PlayListFrame").at(0).args[0], 1000);
+  }
 }
 
 TEST_F(ShellShots, OnlyRocketsAndExplosivesSpareTheirFollowUps) {
