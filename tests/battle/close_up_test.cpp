@@ -346,6 +346,8 @@ TEST_F(DuelBackground, OlderLinesAndStreaksPlayWhenSwitchedOn) {
   const SceneNode& line = Look("TankBattleUI_ImageBase_SpeedLine_10");
   EXPECT_THAT(line, IsAt(640000, 360000));
   EXPECT_EQ(line.scale_x, -100);
+  // Only their width is set.
+  EXPECT_THAT(Calls("SetScale", "TankBattleUI_ImageBase_SpeedLine_10"), SizeIs(1));
   const SceneNode& streak = Look("TankBattleUI_PlayBase_suduxian");
   EXPECT_EQ(streak.picture, "suduxianbai_red");
   EXPECT_THAT(streak, IsAt(-1020000, 320000));

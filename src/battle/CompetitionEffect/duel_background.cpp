@@ -64,6 +64,8 @@ struct SpeedLineRun {
   Text layer;
   int count;
   double scale;
+  // The older lines keep their height.
+  bool scales_height;
   double jitter;
 };
 
@@ -74,12 +76,14 @@ void PlaySpeedLines(const SpeedLineRun& run) {
   for (int i = 0; i < run.count; ++i) {
     const SpeedLine& line = kSpeedLines[i % std::ssize(kSpeedLines)];
     const double jitter = run.jitter > 0 ? random(-run.jitter, run.jitter) : 0;
-    Sprite(time, Concat(run.layer, "_SpeedLine_", i + 1), run.layer, line.picture)
-        .Anchor(line.centred ? 50 : 0, 50)
-        .Pos(line.centred ? ScreenWidth() / 2 : 0, ScreenHeight() / 2 + line.above_middle + jitter)
-        .Scale(direction * run.scale, run.scale)
-        .Z(line.z)
-        .RemoveAt(time + step);
+    const Node speed_line =
+        Sprite(time, Concat(run.layer, "_SpeedLine_", i + 1), run.layer, line.picture)
+            .Anchor(line.centred ? 50 : 0, 50)
+            .Pos(line.centred ? ScreenWidth() / 2 : 0,
+                 ScreenHeight() / 2 + line.above_middle + jitter)
+            .ScaleX(direction * run.scale);
+    if (run.scales_height) speed_line.ScaleY(run.scale);
+    speed_line.Z(line.z).RemoveAt(time + step);
     if (line.takes_a_step) time += step;
   }
 }
@@ -94,10 +98,12 @@ void AnchorBackgroundLeft() { AnchorCloseLayer(0, 0); }
 void AnchorBackgroundRight() { AnchorCloseLayer(100, ScreenWidth()); }
 
 void ShowSpeedLines() {
-  PlaySpeedLines({.layer = kPlayBase, .count = 20, .scale = 400, .jitter = 35000});
+  PlaySpeedLines(
+      {.layer = kPlayBase, .count = 20, .scale = 400, .scales_height = true, .jitter = 35000});
 }
 void dormant::ShowSpeedLines() {
-  PlaySpeedLines({.layer = kImageBase, .count = 10, .scale = 100, .jitter = 0});
+  PlaySpeedLines(
+      {.layer = kImageBase, .count = 10, .scale = 100, .scales_height = false, .jitter = 0});
 }
 
 void FlashScreen() {
