@@ -88,7 +88,6 @@ inline constexpr MessageKey MoneyNum{"MoneyNum"};
 inline constexpr MessageKey Money_Type{"Money_Type"};
 inline constexpr MessageKey Msg_ID{"Msg_ID"};
 inline constexpr MessageKey Name1{"Name1"};
-inline constexpr MessageKey Name2{"Name2"};
 inline constexpr MessageKey Name3{"Name3"};
 inline constexpr MessageKey NeedLine_ID{"NeedLine_ID"};
 inline constexpr MessageKey NoAttack{"NoAttack"};

@@ -225,6 +225,8 @@ TEST_P(EachOlderStagePanel, ReportsItsRowsInItsOwnWay) {
   EXPECT_EQ(last["Bool_Success"], names_row ? Box(true) : Box());
   if (opener == kRequested) {
     EXPECT_EQ(requests.front().params["Bool_Success"], false);
+    // An unmet row has no backing in this panel, so nothing is named for one.
+    EXPECT_EQ(requests.front().params["Name2"], Box());
   }
   EXPECT_EQ(ClickEvent(kAssault), MOUSE_RAID_ASSAULT_REFUSED);
 }

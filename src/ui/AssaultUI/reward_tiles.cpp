@@ -21,13 +21,14 @@ Node Tile(const TileSlot& slot, Text picture, double scale) {
 
 Node PlateTile(const TileSlot& slot) { return Tile(slot, kItemPlate, 85); }
 
-// Returns the item's picture.
-Node DrawItem(const Node& tile, Fund fund, FundPicture picture) {
+// Returns the item's picture, greyed at once when the item is not to be had yet.
+Node DrawItem(const Node& tile, Fund fund, FundPicture picture, bool greyed = false) {
   const Point2D centre = PictureCentre(kItemPlate);
   const Node frame = Sprite(0, tile + "_ItemColor", tile, ItemFrame(fund));
   RequestItemFrame(0, fund, frame);
   frame.Pos(centre);
   const Node icon = Sprite(0, tile + "_Item", tile, GetFundResource(fund, picture)).Pos(centre);
+  if (greyed) icon.State(kGreyed);
   LevelMark(0, tile + "_ItemLevelMapping", tile, AskItemMarks(fund).level)
       .Pos(PictureWidth(kItemPlate) - 5000, PictureHeight(kItemPlate) - 5000)
       .Scale(65);
@@ -102,10 +103,9 @@ void DrawCostumeTile(const TileSlot& slot, Fund fund) {
 void DrawMessengerTile(const TileSlot& slot, Fund fund, bool waiting, bool clock_under_frame) {
   const Node tile = PlateTile(slot);
   OpenItemInfoOnClick(tile, fund);
-  const Node icon = DrawItem(tile, fund, kFramedFundIcon);
+  DrawItem(tile, fund, kFramedFundIcon, waiting);
   if (!waiting) return;
 
-  icon.State(kGreyed);
   const auto draw_clock = [&tile] {
     Sprite(0, tile + "_Itemlengqueclockicon", tile, kClock)
         .Anchor(0, 100)

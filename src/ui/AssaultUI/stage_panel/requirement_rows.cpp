@@ -84,7 +84,6 @@ void ReportRow(RowReport report, const RowNames& names, bool met) {
   }
   if (report == RowReport::kEachRow) {
     param::Name1.Set(names.label);
-    if (!met) param::Name2.Set(names.backing);
     RequestRestack();
   } else {
     param::UI_Name.Set(names.label);
