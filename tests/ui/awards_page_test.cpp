@@ -53,6 +53,7 @@ TEST_F(AwardsPage, EveryLevelGainedIsAFullBar) {
   } cases[] = {
       {R"({"globals": {"LV_BEFORE_BATTLE": 4}})", 40, 150, 2},
       {R"({"globals": {"LV_BEFORE_BATTLE": 14}, "crafts": {"1": {"level": 15}}})", 40, 150, 1},
+      {R"({"globals": {"LV_BEFORE_BATTLE": 0}})", 40, 550, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 4, "BOOL_DUMMY_BATTLE": true}})", 50, 50, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 4, "ADDEXP_BEFORE_BATTLE": 0},
            "crafts": {"1": {"max_level": 5}}})",
@@ -106,6 +107,10 @@ TEST_F(AwardsPage, AdviceWaitsForTheFirstNoviceStep) {
   global::BATTLE_RESULT.Set("LOSE");
   Show();
   EXPECT_EQ(ClickOf("Settlement_textName_QHkuang1"), 11008);
+  global::BATTLE_ATTACK_TYPE.Set("PVPREP");
+  Show();
+  EXPECT_TRUE(Exists("Settlement_textName_QHkuang1"));
+  EXPECT_FALSE(Exists("Settlement_zhanbaimeizitouxiang"));
   World(R"({"assistant": {"4": {"41010": [0]}}})");
   Show();
   EXPECT_TRUE(Exists("Settlement_textName"));

@@ -181,6 +181,39 @@ TEST_F(ResultPage, AReplayShowsTheRecordAgainstThePlayersDefence) {
   EXPECT_THAT(global::ENEMY_GEN.Ids(), ElementsAre(1, 2));
 }
 
+TEST_F(ResultPage, ADefeatSpeaksItsLineAndGreysTheEnemysInsignia) {
+  global::BATTLE_RESULT_NUM.Set(10);
+  Show();
+  Settle();
+  const Entry voice = Only(Events(UI_PLAY_VOICE));
+  EXPECT_EQ(voice.time, 4000);
+  EXPECT_EQ(voice.params["Attri_Label"], 1020);
+
+  const std::string icon = kEnemyRow + "1_Icon1";
+  EXPECT_EQ(Look(icon).scale_x, -100);
+  EXPECT_EQ(Look(icon).state, kGreyed);
+  EXPECT_EQ(Look(icon + "_TankRank1").state, kGreyed);
+  EXPECT_EQ(Look(icon + "_TankRank1").scale_x, 70);
+  EXPECT_EQ(Look(icon + "_textTR1Fightstar1").state, kNormal);
+  EXPECT_EQ(Look("Settlement_difang_LV_1").colour, "IC_017");
+  EXPECT_EQ(Pos("Settlement_benfang_enemybattleshuxing_1").x, 200000 - 23000);
+  EXPECT_EQ(Pos("Settlement_difang_LV_1"), (Point2D{200000 - 27000, 2000}));
+  EXPECT_EQ(Pos("Settlement_difang_name_1"), (Point2D{200000 + 10000, 40000 / 2}));
+  EXPECT_EQ(Look(kEnemyRow + "2").state, kNormal);
+}
+
+// The record keeps the attacker's score; the defender's is what is left of 100.
+TEST_F(ResultPage, ARecordIsScoredForItsDefender) {
+  const std::pair<double, double> cases[] = {{30, 70}, {49, 51}, {51, 49}};
+  for (const auto& [assessed, score] : cases) {
+    Restart();
+    World(Concat(R"({"challenge_records": {"9": {"score": )", assessed,
+                 R"(}}, "globals": {"BATTLE_ATTACK_TYPE": "PVPREP"}})"));
+    Show();
+    EXPECT_EQ(global::BATTLE_RESULT_NUM.Number(), score) << assessed;
+  }
+}
+
 TEST_F(ResultPage, TheDormantPageKnowsNoTalentsOrMedals) {
   UseDormant(102, 145);
   World(R"({"formations": {"3": {"cards": [102]}}, "globals": {"BATTLE_ATTACK_TYPE": "PVPREP"}})");
@@ -248,6 +281,27 @@ TEST_F(GradeStamp, LayoutFollowsTheBuildAndTheLanguage) {
     Wait(1200);
     EXPECT_EQ(Pos("Settlement_suduxian_meushizi1").x, row.corner_x);
     EXPECT_THAT(Events(UI_SHOW_NOTICE_TEXT), SizeIs(row.dormant ? 0 : 1));
+  }
+}
+
+// Score 10 takes the first grade, which has a letter but no word art.
+TEST_F(GradeStamp, AGradeWithoutWordArtStampsItsLetterAtOnce) {
+  const struct {
+    Text package;
+    bool word_node;
+    Millis letter, awards;
+  } cases[] = {{"", false, 1100, 2300}, {"BATTLE_ENDSTYLE:ENG", true, 1400, 2600}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.package);
+    Restart();
+    World(Concat(R"({"package": ")", row.package,
+                 R"(", "globals": {"BATTLE_RESULT_NUM": 10, "BATTLE_RESULT": "LOSE"}})"));
+    Stamp();
+    Settle();
+    EXPECT_EQ(Exists("Settlement_suduxian_meushizi1"), row.word_node);
+    EXPECT_EQ(Only(Created("D")).time, row.letter);
+    EXPECT_EQ(Only(Created("zdjs-019")).time, row.letter + 900);
+    EXPECT_EQ(Only(Events(UI_SETTLEMENT_AWARDS)).time, row.awards);
   }
 }
 
