@@ -87,6 +87,12 @@ TEST_F(HitInterpretation, TheRecordWaitsForABoardShotBeforeSomethingBig) {
       {kSingle, R"({"action": 2}, {"action": 3, "hit": 9, "damage": 100})", "COMMON"},
       {kArea, R"({"action": 2, "hit": 9, "damage": 70, "quality": "fatal"})", "COMMON"},
       {kArea, R"({"action": 2, "hit": 9, "damage": 100, "quality": "fatal"})", "ROUNDCHANGE"},
+      {kArea,
+       R"({"action": 2, "do": [{"hit": 9, "damage": 30, "quality": "fatal"}, {"hit": 10, "quality": "super"}]})",
+       "ROUNDCHANGE"},
+      {kArea,
+       R"({"action": 2, "do": [{"hit": 10, "quality": "super"}, {"hit": 9, "damage": 30, "quality": "fatal"}]})",
+       "COMMON"},
       {kFootmen, R"({"action": 2})", "ROUNDCHANGE"},
       {kFootmen, R"({"action": 2, "skill": 122, "hit": 9, "expected": 90})", "COMMON"},
       {kFootmen, R"({"action": 2, "hit": 9, "damage": 60})", "ROUNDCHANGE"},
@@ -116,11 +122,13 @@ TEST_F(HitInterpretation, DamageStateAndBlockTest) {
     FirstShot(Concat(R"("hit": 7, "damage": )", damage));
     EXPECT_EQ(global::DAMAGE_STATE.Get(), state) << damage;
   }
-  const std::pair<Text, bool> blocks[] = {{R"("damage": 30)", true},
-                                          {R"("damage": 31)", false},
-                                          {R"("damage": 0)", false},
-                                          {R"("damage": 30, "result": "close")", false},
-                                          {R"("damage": 30, "kind": "footman")", false}};
+  const std::pair<Text, bool> blocks[] = {
+      {R"("damage": 30)", true},
+      {R"("damage": 31)", false},
+      {R"("damage": 0)", false},
+      {R"("damage": 30, "result": "close")", false},
+      {R"("damage": 30, "kind": "footman")", false},
+      {R"("damage": 30, "do": [{"hit": 8, "damage": 60}])", false}};
   for (const auto& [hit, blocked] : blocks) {
     EXPECT_EQ(FirstShot(Concat(R"("hit": 7, )", hit))["Bool_BlockHit"], blocked) << hit;
   }

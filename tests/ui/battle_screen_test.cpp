@@ -209,11 +209,16 @@ TEST_F(BattleScreen, TheEndOfABattlePicksItsDramaAndSettlement) {
     SetGlobelParam("SKIP_BATTLE_BOOL", (row.flags & kSkipped) != 0);
     SetGlobelParam("CURRENT_PASSID", row.level);
     SetGlobelParam("JUBEN_PASS_ID", row.story_level);
+    SetGlobelParam("Danweifang", 1);
     Send(UI_BUILD_BATTLE_FRAME);
+    Holder(0, "Main_InterfaceForm_Junior_Telex", "root");
     Send(UI_BATTLE_OVER, {{"State", row.flags & kLost ? "DisConnect" : ""}});
     Settle();
 
     EXPECT_FALSE(Exists("TankBattleUI_PlayBase"));
+    const bool older = (row.flags & kOlder) != 0;
+    EXPECT_EQ(Exists("Main_InterfaceForm_Junior_Telex"), older) << "the caption box";
+    EXPECT_EQ(GetGlobelParam("Danweifang"), older ? 1 : 0);
     EXPECT_EQ(SentToUi(), row.next == 0 ? IdList{} : IdList{row.drama != 0 ? 37100 : row.next});
     if (row.drama != 0) {
       EXPECT_EQ(Only(Events(UI_PLAY_DRAMA)).params["DRAMA_ID"], row.drama);
