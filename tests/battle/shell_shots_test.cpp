@@ -208,6 +208,22 @@ TEST_F(ShellShots, ExplosiveFiresTwoPairsAtAnAircraft) {
   EXPECT_THAT(Times(Sounds("fire_rp")), ElementsAre(7150, 7600));
 }
 
+TEST_F(ShellShots, LateFlakLeavesTheCloseUpAndTheSkysPaceButStillBursts) {
+  SetTurn(10);
+  Duel(kExplosive, kPlane, kEnemyPlane);
+
+  EXPECT_EQ(Written(), (Pacing{10950, 10950, 10950, 2000}));
+  for (const FxMessageId cue : {FX_CLOSEUP_EXIT, FX_SPEED_LINES, FX_SKY_BG_SPEED_UP,
+                                FX_DUEL_BG_SLOW_MOVE_RIGHT, FX_DUEL_BG_SLOW_MOVE_LEFT}) {
+    EXPECT_THAT(Events(cue), IsEmpty()) << cue;
+  }
+  EXPECT_THAT(Times(Events(FX_SKY_BG_CREATE)), ElementsAre(1650, 9350));
+  EXPECT_THAT(Shown("dkp-01"),
+              ElementsAre(Drawn{7350, 9150, {470000, 430000}, {100, 100}, 0, 400},
+                          Drawn{7350, 9150, {270000, 280000}, {100, 100}, 0, 400}));
+  EXPECT_THAT(Shown("duikongpao_baozha"), SizeIs(2));
+}
+
 TEST_F(ShellShots, SabotSharesTheScreenWithItsTargetInLateTurns) {
   SetTurn(10);
   Duel(kSabot, kTank, kEnemyTank, {{"hit_result", "Far"}, {"Ricochet_Bool", true}});
