@@ -86,6 +86,16 @@ TEST_F(ActionRing, TheSelectionPulsesAndBouncesUntilTheMapIsRefreshed) {
   EXPECT_EQ(Only(ActionsOn(Building(kMint))).args[0], 18503);
 }
 
+TEST_F(ActionRing, OnlyTheHostsUpgradeCanLeadTheNovice) {
+  Tap(kMint);
+  EXPECT_THAT(Events(UI_CLEAR_GUIDE), SizeIs(1));
+  ForgetTimeline();
+  Click(TouchArea(kHostPlot));
+  EXPECT_TRUE(Exists(Ring("_LevelUp")));
+  EXPECT_THAT(Events(UI_CLEAR_GUIDE), IsEmpty());
+  EXPECT_THAT(Events(UI_SHOW_GUIDE), IsEmpty());
+}
+
 TEST_F(ActionRing, ATapCollectsWhatIsReadyInsteadOfOpeningTheRing) {
   for (const bool older : {false, true}) {
     Restart();

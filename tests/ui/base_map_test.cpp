@@ -130,6 +130,9 @@ TEST_F(BaseMap, TheHarbourAndTheGeneratorsShowTheirOwnState) {
     EXPECT_FALSE(Look(Building(kPort, piece)).visible);
   Send(UI_REFRESH_BASE_MAP);
   EXPECT_FALSE(Exists(Building(kAirfield, "_MoneyBase")));
+  World(R"({"crafts": {"18508": {"level": 0}}})");
+  Send(UI_REFRESH_BASE_MAP);
+  EXPECT_FALSE(Exists(Building(kFactory, "_MoneyBase")));
 }
 
 TEST_F(BaseMap, TheCooldownStripIsLeftToTheHost) {

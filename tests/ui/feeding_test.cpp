@@ -307,6 +307,15 @@ TEST_F(Feeding, TheItemReturnsToTheSlotUntilTooFewRemain) {
   EXPECT_EQ(global::EAT_LAST_ITEM.Int(), 4294967295);
 }
 
+TEST_F(Feeding, TheContinueAsksForTheLatestRuleAtTheCostOfThePick) {
+  PickBolts();
+  World(R"({"rules": {"7": {"tags": [4713], "costs": [{"fund": 41, "value": 99}]}}})");
+  FeedForAwards();
+  TapOn();
+  EXPECT_EQ(Look(kSlot).data["produce_line"], 7);
+  EXPECT_EQ(Look(kSlot + "_Cost_Label").text, "2");
+}
+
 TEST_F(Feeding, TheCooldownButtonShowsThePriceIfThereIsOne) {
   const std::pair<Text, Text> cases[] = {{"{}", "IC_003"},
                                          {R"({"funds": {"50": {"amount": 4}}})", "IC_024"},

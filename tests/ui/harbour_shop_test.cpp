@@ -276,6 +276,8 @@ TEST_F(HarbourGoods, ACellShowsWhatItsRuleAwards) {
   EXPECT_EQ(Pos(Cell(7)).x, Pos(Cell(1)).x);
   EXPECT_EQ(Pos(Cell(6)).y, Pos(Cell(4)).y);
   EXPECT_LT(Pos(Cell(7)).y, Pos(Cell(4)).y);
+  const SceneNode& grid = Look(kShop + "_TheSpecificChoiceofAmmunition_Bottom");
+  EXPECT_GT(grid.settings["content size"].Numbers()[1], grid.size.y);
 }
 
 TEST_F(HarbourGoods, ALockOutranksBeingSoldAndAGoodStandsOnlyOnce) {
