@@ -165,6 +165,9 @@ TEST_F(RaidScreen, AnOverlayStandsWhileTheFirstStageCannotBePaid) {
   EXPECT_FALSE(Look(overlay).takes_touches);
   EXPECT_EQ(Look(overlay + "_FlightIMG").picture, "kjtx-012");
   EXPECT_EQ(ClickEvent(kAssault), MOUSE_NONE);
+  Click(kAssault);
+  EXPECT_FALSE(Exists(kCheck));
+  EXPECT_THAT(Events(MOUSE_RAID_ASSAULT_REFUSED), IsEmpty());
 
   // There is no air raid yet, and so nothing to pay.
   Send(UI_RAID_BLOCKING_OVERLAY, {{"IF_AIR_CRAFT", true}});
@@ -237,6 +240,14 @@ TEST_F(RaidScreen, TheTickFollowsTheFuelUntilItIsFullOrStopsComing) {
     EXPECT_FALSE(Exists(kRecovery));
     EXPECT_EQ(Look(kBanner + "_ProcessBarDoll1_Text").text, "2/10");
   }
+}
+
+TEST_F(RaidScreen, ABannerBuiltAgainStartsItsCountdownAfresh) {
+  ShowFuel(405, 250, 25);
+  Wait(120000);
+  EXPECT_EQ(GetTimerLeftTime("Assault_Oil_Timer"), 3 * 3600000 - 120000);
+  Send(UI_RAID_BUILD_BANNER);
+  EXPECT_EQ(GetTimerLeftTime("Assault_Oil_Timer"), 3 * 3600000);
 }
 
 TEST_F(RaidScreen, TheBannerShowsTheCommanderAndTheMoney) {
