@@ -91,6 +91,22 @@ TEST_F(CloseUpEntry, AttackerComesInByItsRowAndSide) {
   }
 }
 
+TEST_F(CloseUpEntry, TargetInASkyRowOvershootsItsSlideToo) {
+  const CloseUp nodes = PlaceCloseUp(1);
+  global::ENCRYPT_AOE_ARRAY.Set(IdList{1, 2});
+  Enter(1, "Defense", "down");
+  EXPECT_THAT(Pos(nodes.image), IsAt(0, -15000));
+  // The bobbing has it 4000 lower at 1200 ms and 10000 lower at 3500 ms.
+  WaitUntil(1200);
+  EXPECT_THAT(Pos(nodes.image), IsAt(400000, 341000));
+  WaitUntil(3500);
+  EXPECT_THAT(Pos(nodes.image), IsAt(300000, 335000));
+  EXPECT_DOUBLE_EQ(Look(nodes.base).opacity, 255);
+  EXPECT_THAT(Only(Calls("PlayArmatureAction", nodes.figure)).args, ElementsAre(14, true));
+  EXPECT_EQ(Only(Events(FX_CLOSEUP_STATE_RESET)).time, 0);
+  EXPECT_TRUE(Exists(nodes.hp_bar) && Exists(battle::kTargetPanel));
+}
+
 TEST_F(CloseUpEntry, UnknownRowShowsNothing) {
   Enter(7, "Attack", "sideways");
   EXPECT_EQ(global::Danweifang.Int(), -1);
@@ -208,6 +224,13 @@ TEST_F(CloseUpRemoval, EarlyRequestIsDroppedAndALaterOneClearsBothLayers) {
        {nodes.base, nodes.name_label, nodes.rarity_icon, portrait.base, portrait.rarity_icon}) {
     EXPECT_FALSE(Exists(name)) << name;
   }
+  EXPECT_FALSE(Exists(battle::kCaptionBox));
+}
+
+TEST_F(CloseUpRemoval, UnitWithoutAKeyIsRemovedAtOnce) {
+  const CloseUp nodes = PlaceCloseUp(20);
+  Send(FX_CLOSEUP_REMOVE_OBVERSE, {{"Role_Index", 20}});
+  EXPECT_FALSE(Exists(nodes.base) || Exists(nodes.name_label) || Exists(nodes.rarity_icon));
   EXPECT_FALSE(Exists(battle::kCaptionBox));
 }
 

@@ -105,6 +105,15 @@ TEST_F(BeHit, GeneralShotBouncesItsAttacker) {
   EXPECT_NEAR(bounce.time, HitMoment(), 0.001);
 }
 
+TEST_F(BeHit, UnknownEffectTypeMovesNothing) {
+  PlaceCloseUp(7);
+  PlayImpact(EFFECT_BE_HIT, EffectType::kNone, 1, 7);
+  Settle();
+  EXPECT_THAT(ActionsOn(""), IsEmpty());
+  EXPECT_THAT(Events(FX_SKILL_AFFIX_STRIP), IsEmpty());
+  EXPECT_THAT(Events(FX_DUEL_HP_BARS), IsEmpty());
+}
+
 TEST_F(BeHit, AllShotRoundOnlyForwardsThePlayData) {
   SetTurn(100);
   PlayImpact(EFFECT_BE_HIT, EffectType::kCommon, 1, 7);
@@ -201,6 +210,20 @@ TEST_F(HitResultMarker, ObverseDodgesWithItsImageAndReverseWithItsBase) {
   EXPECT_THAT(Pos(reverse.rarity_icon), IsAt(0, 45000));
   EXPECT_EQ(Look(reverse.name_label).opacity, 100);
   EXPECT_THAT(ActionsOn(too_far.base + "*"), IsEmpty());
+}
+
+TEST_F(HitResultMarker, UnknownEffectTypeOnlyDimsTheCloseUpLabel) {
+  const CloseUp nodes = PlaceCloseUp(7);
+  Mark(EffectType::kNone, kMiss, 1, 7);
+  EXPECT_EQ(StepDuration(), 2000);
+  WaitUntil(1050);
+  EXPECT_EQ(Only(Events(FX_WEAPON_PANEL_CLOSE)).time, 1000);
+  EXPECT_THAT(Pos(nodes.name_label), IsAt(0, 45000));
+  EXPECT_EQ(Look(nodes.rarity_icon).opacity, 100);
+  EXPECT_THAT(ActionsOn(nodes.image), IsEmpty());
+  EXPECT_THAT(ActionsOn("RoleNameBase_7"), IsEmpty());
+  EXPECT_THAT(Created("zd-060"), IsEmpty());
+  EXPECT_THAT(Sounds("miss"), IsEmpty());
 }
 
 TEST_F(HitResultMarker, AllShotRoundAndMoSkillsHandTheMissOn) {

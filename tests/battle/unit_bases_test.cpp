@@ -73,6 +73,25 @@ TEST_F(UnitBases, AreBuiltOffScreenInSlotOrderAndThenJumpHome) {
   EXPECT_THAT(Waits(), ElementsAre(600));
 }
 
+TEST_F(UnitBases, LongerRowGoesOnToTheRightAndSetsTheWait) {
+  Units(R"({"4": {}, "5": {}, "6": {}, "13": {"side": 0}})");
+  Build();
+  // The seventh slot of the bottom row, one pitch right of the sixth.
+  ExpectPlaced({{"RoleNameBase_13", "tm-001", {1217000, -105000}, {100, 0}, 500},
+                {"RoleNameBase_13_ObserveBase", "tm-001", {1133000, 134000}, {50, 50}, 930}});
+  EXPECT_EQ(Look("RoleNameBase_13").data["TempX"], 1217000);
+  EXPECT_THAT(Times(Calls("CreateUINodeSpriteByResourceTag", "RoleNameBase_13")), ElementsAre(300));
+
+  ForgetTimeline();
+  const Millis start = Now();
+  Send(FX_UNITS_MOVE_IN);
+  Settle();
+  EXPECT_THAT(Waits(), ElementsAre(800));
+  EXPECT_THAT(Times(Calls("SetUINodePos", "RoleNameBase_13")), ElementsAre(start + 300));
+  EXPECT_THAT(Times(Calls("SetUINodePos", "RoleNameBase_9")), ElementsAre(start + 100));
+  EXPECT_EQ(Pos("RoleNameBase_13"), (Point2D{1217000, 5000}));
+}
+
 TEST_F(UnitBases, PiecesFaceTheMiddleOfTheBoard) {
   Dress();
   World(R"({"package": "SHOW_BLOOD_LABEL:ON"})");
