@@ -72,10 +72,19 @@ TEST_F(GeneralShots, ShortShotStopsByTheTargetsSide) {
   EXPECT_EQ(Shown("flycannon").at(0).until, 2380);
   EXPECT_THAT(Shown("dusty"), ElementsAre(Drawn{2360, 2960, {362000, 276000}}));
   EXPECT_THAT(Times(Sounds("shechengwai")), ElementsAre(2360));
+  const auto colours = [] {
+    TextList tags;
+    for (const Entry& call : Calls("SetLabelColor", "RoleNameBase_*")) {
+      tags.push_back(call.args[0].String());
+    }
+    return tags;
+  };
+  EXPECT_EQ(colours(), TextList(3, "IC_029"));
 
   Restart();
   Fire(kPiercing, kCommon, kTank, kEnemyTank, {{"hit_result", "Far"}});
   EXPECT_THAT(Shown("dusty"), ElementsAre(Drawn{2480, 3080, {482000, 436000}}));
+  EXPECT_EQ(colours(), TextList(3, "IC_003"));
 }
 
 TEST_F(GeneralShots, RicochetWaitsOutTheFlightAgainAndOutweighsTheResult) {
