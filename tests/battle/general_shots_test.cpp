@@ -72,10 +72,19 @@ TEST_F(GeneralShots, ShortShotStopsByTheTargetsSide) {
   EXPECT_EQ(Shown("flycannon").at(0).until, 2380);
   EXPECT_THAT(Shown("dusty"), ElementsAre(Drawn{2360, 2960, {362000, 276000}}));
   EXPECT_THAT(Times(Sounds("shechengwai")), ElementsAre(2360));
+  const auto colours = [] {
+    TextList tags;
+    for (const Entry& call : Calls("SetLabelColor", "RoleNameBase_*")) {
+      tags.push_back(call.args[0].String());
+    }
+    return tags;
+  };
+  EXPECT_EQ(colours(), TextList(3, "IC_029"));
 
   Restart();
   Fire(kPiercing, kCommon, kTank, kEnemyTank, {{"hit_result", "Far"}});
   EXPECT_THAT(Shown("dusty"), ElementsAre(Drawn{2480, 3080, {482000, 436000}}));
+  EXPECT_EQ(colours(), TextList(3, "IC_003"));
 }
 
 TEST_F(GeneralShots, RicochetWaitsOutTheFlightAgainAndOutweighsTheResult) {
@@ -255,6 +264,35 @@ TEST_F(GeneralShots, TwoRocketsComeDownInEveryTurn) {
   EXPECT_THAT(Sounds("fire_rp"), IsEmpty());
 }
 
+TEST_F(GeneralShots, RocketsCarryTheSkillsCapsAndTracer) {
+  World(R"({"skills": {"5": {"tags": [145001, 145112]}}, "globals": {"CURRENT_SKILLID": 5}})");
+  Duel(kGeneral, kTank, kEnemyTank);
+
+  const Entries rockets = Created("flycannon_huojian");
+  ASSERT_THAT(rockets, SizeIs(2));
+  const Entries caps = Created("fengmao");
+  ASSERT_THAT(caps, SizeIs(2));
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(caps[i].subject, rockets[i].subject + "_FengMao");
+    EXPECT_EQ(caps[i].args[0], rockets[i].subject);
+  }
+  EXPECT_THAT(Times(caps), ElementsAre(8100, 8600));
+  EXPECT_EQ(Shown("fengmao").at(0).position, (Point2D{152000, 58000}));
+  EXPECT_THAT(Only(CallsOn("fengmao", "SetAnchorPoint")).args, ElementsAre(100, 50));
+  EXPECT_THAT(Only(CallsOn("fengmao", "PlayListFrame")).args, ElementsAre(50, 1, true));
+  EXPECT_EQ(Shown("yeguang").at(1).position, (Point2D{165000, 58000}));
+  EXPECT_THAT(Only(CallsOn("yeguang", "PlayListFrame", 1)).args, ElementsAre(75, 1, true));
+  EXPECT_THAT(Created("beimao"), IsEmpty());
+}
+
+TEST_F(GeneralShots, BoardShotHandsOnTheFractionOfItsFlight) {
+  World(R"({"globals": {"FACE_SHOT_SPEED": 3000}})");
+  Fire(kGeneral, kCommon, kTank, kEnemyTank);
+  const Millis arrival = 2260 + 500000.0 / 3000;
+  EXPECT_DOUBLE_EQ(HitMoment(), arrival + 100);
+  EXPECT_DOUBLE_EQ(global::END_TIME.Number(), arrival);
+}
+
 TEST_F(GeneralShots, BarrageKeepsItsHighFlashesUnmirrored) {
   Duel(kGeneral, kEnemyTank, kPlane);
 
@@ -411,6 +449,13 @@ TEST_F(GeneralShots, CannonRakesTheGroundEvenInAFeatureShot) {
   EXPECT_EQ(Shown("bullet_dust").back(), (Drawn{11350, 12550, {1255000, 110000}, {-100, 100}}));
   EXPECT_THAT(Times(Events(FX_SKY_BG_REMOVE)), ElementsAre(8550));
   EXPECT_EQ(Only(Events(FX_DUEL_BG_SLOW_MOVE_RIGHT)).params["move_time"], 4000);
+
+  // An effect type that no branch knows plays the same duel.
+  Restart();
+  Fire(kPiercing, kNone, kPlane, kEnemyTank, {{"battle_effect", FX_CUTIN_HOWITZER}});
+  EXPECT_THAT(Events(FX_CUTIN_HOWITZER), IsEmpty());
+  EXPECT_THAT(Times(Events(FX_CLOSEUP_ENTER)), ElementsAre(3600, 9050));
+  EXPECT_EQ(Written(), (Pacing{11050, 13050, 11050, 2800}));
 }
 
 TEST_F(GeneralShots, CannonDuelInTheSkyDriftsBackTwice) {
