@@ -135,6 +135,11 @@ TEST_F(MoOpener, OlderMachineCannonKeepsTheSkyAndTheResult) {
   EXPECT_EQ(global::AOE_HIT_RESULT.Get(), "");
   EXPECT_EQ(HitMoment(), 8440 + 4665);
   EXPECT_EQ(StepDuration(), 8440 + 8200);
+
+  Open(EFFECT_MO_MACHINE_CANNON, 1, 8, {{"Bool_AOE", true}, {"hit_result", "Common"}});
+  EXPECT_EQ(global::AOE_HIT_RESULT.Get(), "");
+  EXPECT_EQ(HitMoment(), 0);
+  EXPECT_EQ(StepDuration(), 0);
 }
 
 class MoVariant : public MoOpener {
@@ -155,6 +160,21 @@ TEST_F(MoVariant, OpenerSendsThePanelWithTheCutIn) {
   EXPECT_EQ(StepDuration(), 8500);
   EXPECT_EQ(global::MO_DAMAGE_X.Get(), 600000);
   EXPECT_EQ(global::AOE_HIT_RESULT.Get(), "");
+}
+
+TEST_F(MoVariant, FurtherTargetTakesNoTimeAndKeepsTheAttacksRecord) {
+  global::ENCRYPT_AOE_ARRAY.Set(IdList{3, 4});
+  global::AOE_HIT_RESULT.Set("Far");
+  Open(EFFECT_MO_CUTIN_VARIANT, 7, 1,
+       {{"Bool_AOE", true}, {"TargetRole_Array", IdList{1, 2}}, {"hit_result", "Common"}});
+  EXPECT_EQ(HitMoment(), 0);
+  EXPECT_EQ(StepDuration(), 0);
+  EXPECT_EQ(global::ENCRYPT_AOE_ARRAY.Ids(), (IdList{3, 4}));
+  EXPECT_EQ(global::AOE_HIT_RESULT.Get(), "Far");
+  EXPECT_EQ(global::SKILL_TYPE_EFFECT.Get(), "MO");
+  Settle();
+  EXPECT_THAT(Cued(), IsEmpty());
+  EXPECT_THAT(Removals("TankBattleUI_ImageBase_BlackBase"), IsEmpty());
 }
 
 TEST_F(MoVariant, CasterFliesInBeforeTheSkillsNameAndPicture) {
