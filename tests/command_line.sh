@@ -24,6 +24,7 @@ expect 1 'steps[0].expect_globals.A: expected 1, found null' '{"steps": [{"expec
 expect 1 'expected UI 34400 {"time": 2}, found UI_SHOW_TOAST {"time": 1} at 0' '{"steps": [
   {"raise": "UI_SHOW_TOAST", "params": {"time": 1}}, {"expect": "UI 34400", "params": {"time": 2}}]}'
 expect 2 'run.json: parse error at line 1' '{"steps": ['
+expect 2 "run.json: number overflow parsing '1e999' at line 1, column 25" '{"steps": [{"wait": 1e999}]}'
 expect 2 'run.json: wrold: unknown key' '{"wrold": {}, "steps": []}'
 expect 2 'steps[0].parms: unknown key' '{"steps": [{"raise": "UI 1", "parms": {}}]}'
 expect 2 'steps[0].wiat: unknown step' '{"steps": [{"wiat": 5}]}'

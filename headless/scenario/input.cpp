@@ -1,5 +1,6 @@
 #include "headless/scenario/input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,7 @@ constexpr int kDeepestNesting = 64;
 
 class TreeBuilder : public nlohmann::json::json_sax_t {
  public:
-  explicit TreeBuilder(JsonValue& holder) : open_{&holder} {}
+  TreeBuilder(JsonValue& holder, Text json) : json_(json), open_{&holder} {}
 
   bool null() override { return Add({}); }
   bool boolean(bool flag) override { return Add(flag); }
@@ -51,10 +52,12 @@ class TreeBuilder : public nlohmann::json::json_sax_t {
     key_ = key;
     return true;
   }
-  bool parse_error(std::size_t, const std::string&,
+  bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::json::exception& error) override {
     const Text what = error.what();
     problem = what.substr(what.find("] ") + 2);
+    // A number out of range is reported without its place.
+    if (problem.find(" at line ") == std::string::npos) problem += PlaceOf(position);
     return false;
   }
 
@@ -80,6 +83,15 @@ class TreeBuilder : public nlohmann::json::json_sax_t {
     return true;
   }
 
+  // As the parser counts: the position is one past the last byte read.
+  std::string PlaceOf(std::size_t position) const {
+    const Text read = json_.substr(0, std::min(position, json_.size()));
+    const std::size_t line_start = read.rfind('\n') + 1;
+    return Concat(" at line ", std::ranges::count(read, '\n') + 1, ", column ",
+                  read.size() - line_start);
+  }
+
+  Text json_;
   std::vector<JsonValue*> open_;
   std::string key_;
 };
@@ -106,7 +118,7 @@ Input Input::FromFile(const std::string& path) {
 Input Input::FromText(Text json, Text name) {
   auto document = std::make_shared<Document>();
   document->name = name;
-  TreeBuilder builder(document->holder);
+  TreeBuilder builder(document->holder, json);
   if (!nlohmann::json::sax_parse(json, &builder))
     throw BadInput(Concat(name, ": ", builder.problem));
   return {document, document->holder.children.front().get()};
