@@ -56,7 +56,7 @@ Id GetCraftMaxLv(Craft craft) {
 
 double GetCraftMaxExp(Craft craft) {
   const CraftRow& row = TheGame().crafts[craft];
-  return row.level == row.max_level ? 0 : row.level_exp.At(row.level);
+  return row.level >= GetCraftMaxLv(craft) ? 0 : row.level_exp.At(row.level);
 }
 
 IdList GetCraftBuildingLvUpProduceRuleEx(Craft craft, Id level) {

@@ -63,7 +63,7 @@ void Tap(Point2D point) {
   for (const TouchPhase phase : {kPress, kClick}) {
     taker = scene.Find(name);
     if (!taker || taker->serial != serial) return;
-    scene.Touch(*taker, phase);
+    scene.Touch(*taker, phase, {}, point);
     Service<Clock>().RunFor(0);
   }
 }

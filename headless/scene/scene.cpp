@@ -129,10 +129,12 @@ void Scene::Remove(SceneNode& node) {
   Discard(node);
 }
 
-bool Scene::Touch(SceneNode& node, TouchPhase phase, const Params& params) {
+bool Scene::Touch(SceneNode& node, TouchPhase phase, const Params& params,
+                  std::optional<Point2D> finger) {
   const MouseEventId id = ValueOr(node.events, phase, MOUSE_NONE);
   if (id == MOUSE_NONE) return false;
-  Service<Clock>().Soon([this, id, params, name = node.name, position = node.ScreenPosition()] {
+  const Point2D position = finger.value_or(node.ScreenPosition());
+  Service<Clock>().Soon([this, id, params, name = node.name, position] {
     touched_node = name;
     touch_position = position;
     Raise({.selector = Select(id), .params = params});

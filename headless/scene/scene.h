@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "headless/scene/motion.h"
 #include "headless/text_map.h"
@@ -63,8 +64,10 @@ class Scene {
   void Remove(SceneNode& node);
   void ForgetRemoved() { removed_.clear(); }
 
-  // Raises the node's mouse event for the phase, if it has one, and says whether it had.
-  bool Touch(SceneNode& node, TouchPhase phase, const Params& params = {});
+  // Raises the node's mouse event for the phase, if it has one, and says whether it had. The touch
+  // is where the finger is, or at the node's position when no finger is given.
+  bool Touch(SceneNode& node, TouchPhase phase, const Params& params = {},
+             std::optional<Point2D> finger = {});
 
   std::string touched_node;
   Point2D touch_position;

@@ -60,6 +60,14 @@ TEST_F(GameTables, ExperienceLeadsUpToTheCapAndBackDown) {
   }
 }
 
+TEST_F(GameTables, ACraftNeedsNoExperienceAtTheLevelOfItsLastUpgrade) {
+  World(R"({"crafts": {"4": {"upgrades": [11, 12], "level_exp": [100, 200, 300], "level": 1}}})");
+  EXPECT_EQ(GetCraftMaxExp(4), 100);
+  World(R"({"crafts": {"4": {"level": 2}}})");
+  EXPECT_EQ(GetCraftMaxLv(4), 2);
+  EXPECT_EQ(GetCraftMaxExp(4), 0);
+}
+
 TEST_F(GameTables, ASkinIsWornOverTheMarriageModel) {
   World(
       R"({"cards": {"7": {"talents": {"20": {"10": 1}, "19": {"2": 2}}, "looks": {"1": {"model": 71}, "2": {"model": 72}}}}})");

@@ -26,6 +26,7 @@ TEST_F(Finger, ALayerThatTakesTouchesKeepsThemFromWhatLiesBelow) {
   Button(0, "key", panel, "key").Pos(200000, 0).OnClick(MOUSE_NO_ACTION);
   EXPECT_EQ(MiddleOf(Look("key")), (Point2D{400000, 200000}));
   EXPECT_TRUE(Clicks({424000, 209000}));
+  EXPECT_EQ((Point2D{GetCurTouchPosX(), GetCurTouchPosY()}), (Point2D{424000, 209000}));
   EXPECT_FALSE(Clicks({426000, 209000}));
 
   const Node cover = Backdrop("cover", kJuniorForm, kClearColour, 0);
