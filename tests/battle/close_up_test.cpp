@@ -69,6 +69,10 @@ TEST_F(CloseUpEntry, AttackerComesInByItsRowAndSide) {
     const bool obverse = entry.unit == 1;
     const bool flies = !entry.row.empty();
     const CloseUp nodes = PlaceCloseUp(entry.unit);
+    // What only a target's close-up shows.
+    global::ENCRYPT_AOE_ARRAY.Set(IdList{7, 8});
+    global::ADD_EFFECT_TYPE.Set("FOOTMAN");
+    global::BOOL_MACHINEGUN_EFFECT.Set(true);
     Enter(entry.unit, "Attack", entry.row);
     EXPECT_EQ(Pos(nodes.image), entry.start);
     EXPECT_EQ(Look(nodes.figure).scale_x, obverse ? 100 : -100);
@@ -87,7 +91,9 @@ TEST_F(CloseUpEntry, AttackerComesInByItsRowAndSide) {
     EXPECT_EQ(voices[1].params["Model_ID"], entry.speaker);
     EXPECT_EQ(voices[1].params["Attri_Label"], 1022);
     EXPECT_THAT(Sounds(obverse ? "tank_out" : "enemy_out"), SizeIs(1));
-    EXPECT_FALSE(Exists(nodes.hp_bar));
+    EXPECT_FALSE(Exists(nodes.hp_bar) || Exists(battle::kTargetPanel) ||
+                 Exists(battle::kMachineGun));
+    EXPECT_THAT(Sounds("jiqiang"), IsEmpty());
   }
 }
 
@@ -163,6 +169,7 @@ TEST_F(CloseUpEntry, MoreThanSixTargetsTakeTheLayoutOfSix) {
 }
 
 TEST_F(CloseUpEntry, ResistingFootmenFireTheirMachineGun) {
+  SetStorageKeyValue("Sound", "Off");
   global::ADD_EFFECT_TYPE.Set("FOOTMAN");
   global::BOOL_MACHINEGUN_EFFECT.Set(true);
   Enter(7, "Defense");

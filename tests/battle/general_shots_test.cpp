@@ -162,6 +162,37 @@ TEST_F(GeneralShots, FeatureShotFollowsDialogueAndCutIn) {
   }
 }
 
+TEST_F(GeneralShots, SingleTargetFeatureShotLandsWhenItsShellArrives) {
+  // The shell flies the whole way, 500000 at 4000 a millisecond, even when it falls short.
+  Fire(kGeneral, kFeature, kTank, kEnemyTank, {{"hit_result", "Far"}});
+  EXPECT_THAT(MovesOf("flycannon_gaobao"), ElementsAre(AccelerateTo(125, {500000, 460000}, 2000)));
+  EXPECT_EQ(Shown("flycannon_gaobao").at(0).until, 3125);
+  EXPECT_EQ(Written(), (Pacing{3125, 10, 3025}));
+
+  Restart();
+  Fire(kGeneral, kFeature, kTank, kEnemyTank, {{"TargetRole_Array", IdList{7, 8, 9}}});
+  EXPECT_EQ(Written(), (Pacing{3100, 10, 3025}));
+}
+
+TEST_F(GeneralShots, BoardShotsAndAnAircraftsFeatureShotPlayInFullForFurtherTargets) {
+  Fire(kGeneral, kCommon, kTank, kEnemyTank, {{"Bool_AOE", true}});
+  EXPECT_THAT(Shown("tocannonappear"), SizeIs(1));
+  EXPECT_EQ(Written(), (Pacing{2610, 700, 2510}));
+
+  Restart();
+  Fire(kGeneral, kCommon, kPlane, kEnemyTank, {{"Bool_AOE", true}});
+  EXPECT_THAT(Events(FX_STRAFING_SHOT), SizeIs(1));
+  EXPECT_EQ(Written(), (Pacing{2900, 700, 2800}));
+
+  Restart();
+  Fire(kGeneral, kFeature, kPlane, kEnemyTank,
+       {{"Bool_AOE", true}, {"battle_effect", FX_CUTIN_HOWITZER}, {"battle_effect_time", 3000}});
+  EXPECT_EQ(Cued(), (Cues{{1000, FX_ATTACKER_HIGHLIGHT_OBVERSE},
+                          {1000, FX_DIALOGUE_BUBBLE},
+                          {2500, FX_CUTIN_HOWITZER}}));
+  EXPECT_EQ(Shown("paoji").at(0).from, 5500);
+}
+
 TEST_F(GeneralShots, FeatureFollowUpFiresWithTheFirstTargetsShell) {
   const Params area{
       {"TargetRole_Array", IdList{7, 8}}, {"battle_effect_time", 2000}, {"hit_result", "Miss"}};
@@ -210,6 +241,7 @@ TEST_F(GeneralShots, DuelsEndOnTime) {
       {kGeneral, kEnemyTank, kTank, 9, "Far", {8800, 8900, 9000, 2800}, 8400, 9000},
       {kGeneral, kTank, kEnemyTank, 9, "Close", {8800, 9000, 8800, 2800}, 8600, 8800},
       {kGeneral, kTank, kEnemyPlane, 9, "Miss", {9900, 8500, 8600, 2800}, 8000, 8600},
+      {kGeneral, kTank, kEnemyPlane, 10, "Far", {9900, 8500, 8600, 2800}, 8000, 8600},
       {kGeneral, kPlane, kEnemyTank, 9, "Far", {10950, 11950, 10950, 2000}, 8950, 10150},
       {kGeneral, kPlane, kEnemyTank, 10, "Common", {8950, 9950, 8950, 2000}, 6950, 8150},
       {kGeneral, kEnemyPlane, kTank, 9, "Miss", {12650, 9950, 12650, 2800}, 9550, 9750},
@@ -335,7 +367,7 @@ TEST_F(GeneralShots, PiercingShellCrossesOneScreenInLateTurns) {
 
 TEST_F(GeneralShots, PiercingShellsClimbToAnAircraft) {
   SetTurn(10);
-  Duel(kPiercing, kEnemyTank, kPlane);
+  Duel(kPiercing, kEnemyTank, kPlane, {{"Ricochet_Bool", true}});
 
   EXPECT_THAT(Shown("flycannon"),
               ElementsAre(Drawn{6270, 6520, {1020000, 500000}, {-240, 240}, -75},
@@ -346,6 +378,8 @@ TEST_F(GeneralShots, PiercingShellsClimbToAnAircraft) {
               ElementsAre(AccelerateTo(250, {1420000, 360000 + 400000 * std::sqrt(3)}, 0)));
   EXPECT_THAT(MovesOf("flycannon", 3), ElementsAre(AccelerateTo(250, {600000, 350000}, 0)));
   EXPECT_THAT(Times(Events(FX_CLOSEUP_EXIT)), ElementsAre(7140));
+  EXPECT_THAT(Created("cjdt-001"), IsEmpty()) << "only a shell along the ground ricochets";
+  EXPECT_EQ(Written(), (Pacing{9190, 9390, 9190, 2800}));
 }
 
 TEST_F(GeneralShots, RocketRaidDivesToTheGroundInEarlyTurns) {
@@ -458,6 +492,28 @@ TEST_F(GeneralShots, CannonRakesTheGroundEvenInAFeatureShot) {
   EXPECT_EQ(Written(), (Pacing{11050, 13050, 11050, 2800}));
 }
 
+TEST_F(GeneralShots, CannonDuelStaysOnOneScreenInLateTurns) {
+  const FxMessageId kSecondScreen[] = {FX_DUEL_BG_SLOW_MOVE_LEFT, FX_DUEL_BG_SLOW_MOVE_RIGHT,
+                                       FX_DUEL_BG_SCROLL_LEFT, FX_CLOSEUP_EXIT, FX_SKY_BG_REMOVE};
+  for (const Unit target : {kEnemyTank, kEnemyPlane}) {
+    Restart();
+    SetTurn(10);
+    Duel(kPiercing, kPlane, target);
+    for (const FxMessageId message : kSecondScreen) {
+      EXPECT_THAT(Events(message), IsEmpty()) << target << " " << message;
+    }
+    EXPECT_THAT(Times(Events(FX_SKY_BG_CREATE)), ElementsAre(1800));
+    EXPECT_THAT(Calls("CreateLayer", "TankBattleUI_ImageBase_blackbg"), IsEmpty());
+  }
+
+  // An obverse plane climbs to the right by offsets of its own.
+  Restart();
+  Duel(kPiercing, kPlane, kEnemyTank);
+  EXPECT_THAT(Only(ActionsOn("TankBattleUI_ImageBase_Base_3_Image")).actions,
+              ElementsAre(CreateAccelerateBezier(3000, kBy, {300000, 0}, {430000, 80000},
+                                                 {430000, 380000}, 2000)));
+}
+
 TEST_F(GeneralShots, CannonDuelInTheSkyDriftsBackTwice) {
   Duel(kPiercing, kPlane, kEnemyPlane);
 
@@ -496,6 +552,26 @@ TEST_F(GeneralShots, DormantFighterGunsFireForEveryAttackerAndTarget) {
 
   Fire(kPiercing, kCommon, kTank, kEnemyTank);
   EXPECT_EQ(Written(), (Pacing{2900, 700, 2800}));
+
+  // A further target gets the whole duel; a feature shot is the aircraft's; no other type draws.
+  Restart();
+  Duel(kPiercing, kPlane, kEnemyPlane, {{"Bool_AOE", true}, {"hit_result", "Miss"}});
+  EXPECT_EQ(Written(), (Pacing{9050, 9050, 9050, 2800}));
+  Restart();
+  Fire(kPiercing, kFeature, kPlane, kEnemyTank);
+  EXPECT_EQ(Shown("flycannon").at(0).from, 2900);
+  EXPECT_THAT(Created("qiangkouhuoyan"), IsEmpty());
+  Restart();
+  Fire(kPiercing, kNone, kPlane, kEnemyTank);
+  EXPECT_THAT(Cued(), IsEmpty());
+  EXPECT_EQ(Written(), (Pacing{1000, 10, 0}));
+
+  // The enemy's plane climbs the way the own one does.
+  Restart();
+  Duel(kPiercing, kEnemyPlane, kTank);
+  EXPECT_THAT(Only(ActionsOn("TankBattleUI_ImageBase_Base_9_Image")).actions,
+              ElementsAre(CreateAccelerateBezier(3000, kBy, {980000, 0}, {1110000, 80000},
+                                                 {1110000, 380000}, 2000)));
 }
 
 TEST_F(GeneralShots, DormantRocketsAlwaysTakeTheSecondScreen) {
@@ -505,11 +581,16 @@ TEST_F(GeneralShots, DormantRocketsAlwaysTakeTheSecondScreen) {
       {kRocket, kTank, kEnemyTank, 9, "Common", {8950, 9050, 9150, 2800}, 8550, 9150},
       {kRocket, kPlane, kEnemyTank, 10, "Common", {12950, 12950, 10150, 0}, 8950, 10150},
       {kRocket, kPlane, kEnemyPlane, 10, "Common", {12750, 11750, 12750, 2000}, 8750, 9750},
+      {kRocket, kPlane, kEnemyTank, 10, "Close", {12650, 9950, 12650, 2800}, 9550, 9750},
   });
 
   Restart();
   Duel(kRocket, kPlane, kEnemyTank, {{"Bool_AOE", true}});
   EXPECT_EQ(HitMoment(), 12950);
+  Restart();
+  Duel(kRocket, kTank, kEnemyTank, {{"Bool_AOE", true}});
+  EXPECT_THAT(Cued(), IsEmpty());
+  EXPECT_EQ(Written(), (Pacing{0, 0, 0}));
 }
 
 }  // namespace

@@ -213,9 +213,11 @@ TEST_F(UnitBases, OlderBuilderDrawsEmblemsFromTheBaseModel) {
   Dress();
   World(R"({"package": "SHOW_BLOOD_LABEL:ON"})");
   UseTwin(173, 309);
+  global::BOOL_AIR_IN_BATTLE.Set(true);
   Build();
 
   const std::string base = "RoleNameBase_7";
+  EXPECT_EQ(Look(base).data["Head"], "plain");
   const std::string emblem = base + "_RoleBase_HpBar_Icon";
   ExpectPlaced({{base, "tm-001", {285000, 745000}, {0, 0}, 200},
                 {base + "_RoleBase_Head", "plain", {100000, 40000}, {50, 50}, 10},
@@ -231,7 +233,7 @@ TEST_F(UnitBases, OlderBuilderDrawsEmblemsFromTheBaseModel) {
     EXPECT_FALSE(Exists(base + missing)) << missing;
   }
   EXPECT_FALSE(Look(base + "_RoleBase").data.Has("Role"));
-  EXPECT_FALSE(global::BOOL_AIR_IN_BATTLE.Bool());
+  EXPECT_TRUE(global::BOOL_AIR_IN_BATTLE.Bool()) << "left as it was";
 }
 
 class GiftAnnouncement : public BoardTest {
@@ -316,6 +318,11 @@ TEST_F(GiftAnnouncement, CountsDuelsByPhase) {
   EXPECT_FALSE(Announces(R"([{"turn": 4}, {"action": 1, "hit": 7, "damage": 70},
                              {"turn": 6}, {"action": 2, "hit": 8, "damage": 1}])",
                          1, 1));
+  // A hit of an MO skill is not rated, but it still opens the phase.
+  EXPECT_TRUE(Announces(R"([{"turn": 4}, {"action": 1, "hit": 7, "damage": 70},
+                            {"turn": 5}, {"action": 2, "hit": 8, "damage": 70, "skill": 122},
+                            {"turn": 6}, {"action": 3, "hit": 9, "damage": 70}])",
+                        1, 1));
   // An action that never ends is not scanned.
   EXPECT_FALSE(Announces(R"([{"turn": 5}, {"action": 2, "hit": 8, "damage": 1},
                              {"begin": 1}, {"hit": 7, "by": 1, "damage": 70}])",
