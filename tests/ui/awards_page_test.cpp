@@ -54,6 +54,8 @@ TEST_F(AwardsPage, EveryLevelGainedIsAFullBar) {
       {R"({"globals": {"LV_BEFORE_BATTLE": 4}})", 40, 150, 2},
       {R"({"globals": {"LV_BEFORE_BATTLE": 14}, "crafts": {"1": {"level": 15}}})", 40, 150, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 0}})", 40, 550, 1},
+      // A result that is not a victory still reports the level.
+      {R"({"globals": {"LV_BEFORE_BATTLE": 4, "BATTLE_RESULT": ""}})", 40, 150, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 4, "BOOL_DUMMY_BATTLE": true}})", 50, 50, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 4, "ADDEXP_BEFORE_BATTLE": 0},
            "crafts": {"1": {"max_level": 5}}})",
