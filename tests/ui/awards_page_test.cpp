@@ -54,6 +54,8 @@ TEST_F(AwardsPage, EveryLevelGainedIsAFullBar) {
       {R"({"globals": {"LV_BEFORE_BATTLE": 4}})", 40, 150, 2},
       {R"({"globals": {"LV_BEFORE_BATTLE": 14}, "crafts": {"1": {"level": 15}}})", 40, 150, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 0}})", 40, 550, 1},
+      // A result that is not a victory still reports the level.
+      {R"({"globals": {"LV_BEFORE_BATTLE": 4, "BATTLE_RESULT": ""}})", 40, 150, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 4, "BOOL_DUMMY_BATTLE": true}})", 50, 50, 1},
       {R"({"globals": {"LV_BEFORE_BATTLE": 4, "ADDEXP_BEFORE_BATTLE": 0},
            "crafts": {"1": {"max_level": 5}}})",
@@ -228,6 +230,24 @@ TEST_F(AwardsPage, ItemsCarryTheirMarksAndOpenTheirPopups) {
   EXPECT_EQ(Only(Events(UI_MAROON_ITEM_AWARDED)).params["Main_Form"], "Settlement");
 }
 
+// Bag slots at 120 % (120000 wide) and the addition slot at 100 %, centred on 500000.
+TEST_F(AwardsPage, AdditionSlotsFollowTheBagItemsInOneRow) {
+  AwardFunds({{4102, 1}, {1, 5}, {301, 1}});
+  global::PASS_ADDITION_AWARD_SYMBOL.Set(1);
+  SetAwards(global::PASS_ADDITION_AWARD_ARRAY, kFundKind, {{2, 3}});
+  Open();
+  WaitUntil(1299);
+  EXPECT_EQ(Look("_daoju3_Icon").picture, "djtb-098");
+  Settle();
+  EXPECT_EQ(Look("_daoju2_Icon").picture, "cannon-9");
+  EXPECT_EQ(Look("_daoju3_Icon").picture, "iron");
+  EXPECT_FALSE(Exists("_daoju4"));
+  const double left = 500000 - (120000 + 24000 + 120000 + 24000 + 100000) / 2;
+  EXPECT_THAT((std::vector{Pos("_daoju1").x, Pos("_daoju2").x, Pos("_daoju3").x}),
+              ElementsAre(left + 60000, left + 120000 + 24000 + 60000,
+                          left + 2 * (120000 + 24000) + 50000));
+}
+
 TEST_F(AwardsPage, AReplayedBattleWithholdsOnlyItsOwnLoot) {
   AwardCards({101});
   for (const Text replayed : {"WIN", "LOSE"}) {
@@ -264,6 +284,9 @@ TEST_F(AwardsPage, EveryOutcomeHasItsWayOut) {
       {{kMonteCarlo, kSecondEvent}, {"next 11700 140000"}, 0},
       {{kMonteCarlo, kCooldown, kLost}, {"home 11017 140000", "back 30209 280000"}, 1},
       {{kLost, kDummy}, {"back 30710 140000"}, 1},
+      // The second back button takes the dummy's place.
+      {{kLost, kDummy, kRanked}, {"back 14931 280000"}, 2},
+      {{kLost, kDummy, kMonteCarlo}, {"back 30209 280000"}, 1},
       {{kLost, kRanked}, {"home 11017 140000", "back 14931 280000"}, 2},
       {{kLost, kRecord}, {"back 14925 140000"}, 0},
       {{kRanked, kCut}, {"next 14906 0", "back 14931 280000"}, 1},

@@ -62,6 +62,11 @@ TEST_F(BaseMap, ALockedBuildingNamesOnlyItsOwnDemand) {
   EXPECT_EQ(Pos(Building(kMint, "_Text")), (Point2D{50000, 98000}));
   EXPECT_EQ(Look(TouchArea(kMint) + "_TextBottom_Text").text, "Mint");
   EXPECT_FALSE(Exists(Building(kMint, "_LevelBottom")));
+  for (const Text key : {"AutoControl", "Marker", "Call_Out", "Collect_Money",
+                         "HarvestBubbleButton", "Money_Bubble"}) {
+    EXPECT_FALSE(Look(TouchArea(kMint)).data.Has(key)) << key;
+  }
+  EXPECT_EQ(Node(TouchArea(kMint)).Kept("LevelUpButton"), Building(kMint));
   EXPECT_EQ(Look(Building(kPort, "_Text")).text, "");
   EXPECT_EQ(Node(TouchArea(kPort)).Kept("ERROR"), "");
   EXPECT_FALSE(Exists(Building(kPort, "_Box")));

@@ -148,6 +148,7 @@ TEST_F(QuickSettlement, ACardBothAwardedAndEatenHasTwoFrames) {
 TEST_F(QuickSettlement, ContinueLeadsWhereTheBattleCameFrom) {
   constexpr int kLive = 157, kFirst = 135, kSecond = 149;
   constexpr Text kRecord = R"({"globals": {"BATTLE_ATTACK_TYPE": "PVPREP"}})";
+  constexpr Text kRanked = R"({"globals": {"BATTLE_ATTACK_TYPE": "PVP"}})";
   constexpr Text kMonteCarlo = R"({"chapters": {"1": {"mode": "CEREMONY_CARD2"}}})";
   constexpr Text kCooldown = R"({"cooldowns": {"6": {"tags": [11], "left": 60}}})";
   constexpr Text kUnmastered = R"({"levels": {"11": {"score": 91}}})";
@@ -174,6 +175,10 @@ TEST_F(QuickSettlement, ContinueLeadsWhereTheBattleCameFrom) {
       {kFirst, {kRecord}, 11700, 126000},
       {kFirst, {kAutoBattle, kMonteCarlo}, 11700, 126000},
       {kSecond, {kAutoBattle, kGathering}, 11700, 176000},
+      // The older panels know no auto-battle exit.
+      {kFirst, {kAutoBattle, kRanked}, 14931, 126000},
+      {kSecond, {kAutoBattle, kRecord}, 14931, 226000},
+      {kSecond, {kAutoBattle, kMonteCarlo}, 30209, 226000},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);

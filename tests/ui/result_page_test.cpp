@@ -305,6 +305,27 @@ TEST_F(GradeStamp, AGradeWithoutWordArtStampsItsLetterAtOnce) {
   }
 }
 
+// Below the first threshold, or with no thresholds at all, the grade is that of threshold 0.
+TEST_F(GradeStamp, AScoreBelowTheTableTakesTheItemsOfThresholdZero) {
+  constexpr Text kThresholds = R"({"mode": "SCORE", "ratio": 10, "filter": "LOSE"},
+      {"mode": "SCORE", "ratio": 51, "filter": "WIN"},)";
+  constexpr Text kZeroItems =
+      R"({"mode": "LETTER_RESULT", "filter": "LETTER_RESULT_0", "picture": "Z"},
+      {"mode": "SERIES", "filter": "SERIES_0", "picture": "zero"})";
+  for (const Text thresholds : {kThresholds, Text()}) {
+    SCOPED_TRACE(thresholds);
+    Restart();
+    World(Concat(R"({"globals": {"BATTLE_RESULT_NUM": 5}, "styles": {"1": {"items": [)", thresholds,
+                 kZeroItems, "]}}}"));
+    Stamp();
+    Settle();
+    EXPECT_EQ(Only(Created("zero")).time, 500);
+    EXPECT_EQ(Only(Created("Z")).time, 1400);
+    EXPECT_EQ(Only(Events(UI_SHOW_NOTICE_TEXT)).time, 2600);
+    EXPECT_EQ(Only(Events(UI_SETTLEMENT_AWARDS)).time, 2600 + 1550);
+  }
+}
+
 TEST_F(GradeStamp, OnlyAFirstClearIsAnnounced) {
   const std::pair<Text, bool> cases[] = {
       {R"({"levels": {"11": {"clears": 1}}})", true},
