@@ -183,6 +183,32 @@ TEST_F(Director, TheActionEndClearsTheStageAtTheHitMoment) {
   EXPECT_EQ(Look(FrontFaceName(2)).picture, "zdjm-029");
 }
 
+TEST_F(Director, EachSideTakesDownItsCloseUpsThroughItsOwnMessages) {
+  struct Side {
+    Unit unit;
+    FxMessageId restore, removal;
+  };
+  const std::pair<Side, Side> cases[] = {
+      {{1, FX_HIGHLIGHT_RESTORE_OBVERSE, FX_CLOSEUP_REMOVE_OBVERSE},
+       {7, FX_HIGHLIGHT_RESTORE_REVERSE, FX_CLOSEUP_REMOVE_REVERSE}},
+      {{7, FX_HIGHLIGHT_RESTORE_REVERSE, FX_CLOSEUP_REMOVE_REVERSE_AT_END},
+       {1, FX_HIGHLIGHT_RESTORE_OBVERSE, FX_CLOSEUP_REMOVE_OBVERSE}}};
+  for (const auto& [attacker, target] : cases) {
+    SCOPED_TRACE(attacker.unit);
+    Restart();
+    Aim(attacker.unit, target.unit);
+    SetHitMoment(900);
+    Send(FX_ACTION_END, {{"target_role", attacker.unit}});
+    Settle();
+    for (const Side& side : {attacker, target}) {
+      for (const FxMessageId id : {side.restore, side.removal}) {
+        EXPECT_THAT(UnitsNamedBy(id), ElementsAre(side.unit)) << id;
+        EXPECT_THAT(Times(Events(id)), ElementsAre(900)) << id;
+      }
+    }
+  }
+}
+
 TEST_F(Director, AnAreaAttackRestoresEveryTargetOnTheAimedSide) {
   World(
       R"({"units": {"7": {"HP": 0}}, "globals": {"ENCRYPT_AOE_ARRAY": [7, 2, 9], "AOE_MAIN_ROLE": 9}})");
@@ -206,26 +232,27 @@ TEST_F(Director, AnAreaAttackRestoresEveryTargetOnTheAimedSide) {
 }
 
 TEST_F(Director, ADeathHoldsTheRecordByEffectType) {
-  const std::tuple<int, EffectType, Millis, std::size_t> cases[] = {
-      {304, EffectType::kCommon, 10, 0},
-      {304, EffectType::kRoundChange, 1700, 0},
-      {304, EffectType::kRoll, 4250, 1},
-      {304, EffectType::kFeature, 1700, 1},
-      {172, EffectType::kRoll, 1700, 1}};
-  for (const auto& [trigger, type, step, destroyed] : cases) {
-    SCOPED_TRACE(Concat(trigger, " ", type));
+  // The last column gives the attack's targets, and so whether the area-target panel greys one.
+  const std::tuple<int, EffectType, Millis, std::size_t, IdList> cases[] = {
+      {304, EffectType::kCommon, 10, 0, {7, 8}}, {304, EffectType::kRoundChange, 1700, 0, {}},
+      {304, EffectType::kRoll, 4250, 1, {7}},    {304, EffectType::kRoll, 4250, 1, {8, 7}},
+      {304, EffectType::kFeature, 1700, 1, {}},  {172, EffectType::kRoll, 1700, 1, {}}};
+  for (const auto& [trigger, type, step, destroyed, targets] : cases) {
+    SCOPED_TRACE(Concat(trigger, " ", type, " ", targets.size()));
     Restart();
     SwitchTrigger("CompetitionEffect", 304, false);
     SwitchTrigger("CompetitionEffect", trigger);
     SetEffectType(type);
     SetHitMoment(500);
     global::HIT_TIME.Set(200);
+    global::ENCRYPT_AOE_ARRAY.Set(targets);
     Send(FX_UNIT_DEATH, {}, {7});
     EXPECT_EQ(StepDuration(), step);
     Settle();
     EXPECT_EQ(Times(Events(FX_UNIT_DESTROYED)), std::vector<Millis>(destroyed, 700));
     EXPECT_EQ(Created("testbump_a").size(), type == EffectType::kFeature ? 5u : 0u);
-    EXPECT_THAT(Events(FX_AREA_TARGET_GREY), IsEmpty());
+    const bool greys = destroyed > 0 && targets.size() > 1;
+    EXPECT_EQ(Times(Events(FX_AREA_TARGET_GREY)), std::vector<Millis>(greys, 700));
     EXPECT_THAT(Sounds("enemy_die"), IsEmpty());
   }
 }

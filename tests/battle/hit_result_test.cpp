@@ -114,6 +114,11 @@ TEST_F(HitInterpretation, AKillIsADuelExceptInTheLastTurn) {
     EXPECT_EQ(drops.at(1).params[key], false) << key << " must not keep the earlier kill";
   }
   EXPECT_EQ(Shots()[1].params["bool_die"], false);
+
+  Restart();
+  EXPECT_THAT(TypesOfShots(Turn(R"("do": [{"hit": 7, "quality": "super"}, {"death": 7}])")),
+              ElementsAre("FEATURE"));
+  EXPECT_EQ(Shots()[0].params["bool_die"], true);
 }
 
 TEST_F(HitInterpretation, DamageStateAndBlockTest) {
@@ -131,6 +136,11 @@ TEST_F(HitInterpretation, DamageStateAndBlockTest) {
       {R"("damage": 30, "do": [{"hit": 8, "damage": 60}])", false}};
   for (const auto& [hit, blocked] : blocks) {
     EXPECT_EQ(FirstShot(Concat(R"("hit": 7, )", hit))["Bool_BlockHit"], blocked) << hit;
+  }
+  const std::pair<Text, bool> ricochets[] = {{"80", true}, {"100", false}, {"0", false}};
+  for (const auto& [damage, drawn] : ricochets) {
+    const std::string hit = Concat(R"("hit": 7, "quality": "ricochet", "damage": )", damage);
+    EXPECT_EQ(FirstShot(hit)["Ricochet_Bool"], drawn) << damage;
   }
 }
 

@@ -49,29 +49,37 @@ TEST_F(Opening, EachVariantHoldsTheRecordForItsLength) {
   struct Case {
     int trigger;
     Text kind;
+    Level level;
     bool boss;
     Millis loading_closes;
     std::vector<Millis> warnings;
     Millis end;
   };
+  // Level 11 lies in a SENIOR chapter, level 21 does not.
   const Case cases[] = {
-      {287, "PVP", true, 6500, {}, 8800},      {287, "PVE", false, 2000, {}, 5900},
-      {287, "PVE", true, 2000, {5900}, 8100},  {306, "PVE", true, 2000, {5900}, 8100},
-      {306, "PVP", false, 6500, {}, 8800},     {305, "PVP", false, 6500, {}, 8800},
-      {305, "PVE", true, 6500, {10720}, 12920}};
+      {287, "PVP", 11, true, 6500, {}, 8800},     {287, "PVE", 11, false, 2000, {}, 5900},
+      {287, "PVE", 11, true, 2000, {5900}, 8100}, {287, "PVE", 21, true, 6500, {8800}, 11000},
+      {306, "PVE", 11, true, 2000, {5900}, 8100}, {306, "PVP", 11, false, 6500, {}, 8800},
+      {305, "PVP", 11, false, 6500, {}, 8800},    {305, "PVE", 11, true, 6500, {10720}, 12920}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(Concat(c.trigger, " ", c.kind, " ", c.boss));
+    SCOPED_TRACE(Concat(c.trigger, " ", c.kind, " ", c.level, " ", c.boss));
     Restart();
     UseTrigger(c.trigger);
-    Stage(c.kind, 11, c.boss);
+    Stage(c.kind, c.level, c.boss);
     Play();
     EXPECT_EQ(Only(Events(FX_BUILD_UNIT_BASES)).time, 2000);
     EXPECT_EQ(Only(Events(UI_BATTLE_LOADING_CLOSE)).time, c.loading_closes);
     EXPECT_EQ(Times(Events(FX_BOSS_WARNING)), c.warnings);
+    // The relay to the boss banner takes five equal steps.
+    for (const Entry& relay : Events(FX_RELAY)) {
+      const Millis step = relay.params["Msg_ID"] == FX_BOSS_WARNING ? c.warnings.at(0) / 5 : 400;
+      EXPECT_EQ(relay.params["Delay_Time"], step);
+    }
     EXPECT_EQ(Only(Events(FX_UNITS_MOVE_IN)).time, c.end);
     EXPECT_EQ(Waits().at(0), c.end);
-    EXPECT_EQ(Sounds("tile_open").size(), c.trigger == 287 && c.kind == "PVE");
-    EXPECT_EQ(Exists(Piece("_UpBase")), c.trigger == 305 && c.kind == "PVE");
+    const bool cross_wipe = c.kind == "PVE" && c.level == 11;
+    EXPECT_EQ(Sounds("tile_open").size(), c.trigger == 287 && cross_wipe);
+    EXPECT_EQ(Exists(Piece("_UpBase")), c.trigger == 305 && cross_wipe);
   }
 }
 
@@ -190,6 +198,24 @@ TEST_F(Opening, TheOlderShowsBuildTheirOwnFrame) {
   Settle();
   EXPECT_THAT(Times(Created("zdks-014")), ElementsAre(2200));
   EXPECT_THAT(Times(Created("zd-030")), ElementsAre(4500, 4500));
+}
+
+TEST_F(Opening, TheOlderFrameZoomsOnlyAtRatioOneAndLiftsTheTerrainWithTheSwitch) {
+  World(R"({"package": "ATTRI_EXTRA_MODE:ON", "globals": {"FIELD_CAN_ZOOM": 1},
+            "fields": {"1": {"style": [{"mode": "CAN_ZOOM", "ratio": 2}, {"mode": "TERRAIN_TEXT", "text": "Open"},
+                                       {"mode": "TERRAIN_TEXT", "text": "Dry"}, {"mode": "TERRAIN_TEXT", "text": "Wet"}]}}})");
+  Node("competition").Remove();
+  UseTrigger(305);
+  Send(FX_OPENING_SHOW);
+  EXPECT_EQ(global::FIELD_CAN_ZOOM.Get(), 2);
+  for (const Text view : {frame::kMiddleView, frame::kCloseView}) {
+    EXPECT_EQ(Pos(view).y, 0) << view;
+    EXPECT_EQ(Look(view).scale_y, 100) << view;
+  }
+  Steps(R"([
+    {"expect_node": "TankBattleUI_ImageBase_Topography_Text_1", "y": 100000, "colour": "SC_085"},
+    {"expect_node": "TankBattleUI_ImageBase_Topography_Text_2", "y": 75000, "colour": "SC_084"},
+    {"expect_node": "TankBattleUI_ImageBase_Topography_Text_3", "y": 50000, "colour": "SC_084", "text": "Wet"}])");
 }
 
 TEST_F(Opening, RelayChainsRunSideBySide) {

@@ -160,6 +160,16 @@ TEST_F(BagFilters, MoreThan255ItemsTravelInTenPages) {
   const Box paged = filter(3000);
   EXPECT_THAT(PageSizes(paged), ElementsAre(255, 255, 255, 255, 255, 255, 255, 255, 255, 705));
   EXPECT_EQ(Ask(INVOKE_FILTER_BAG_BY_SENIOR_TYPE, paged), paged);
+
+  // A paged bag is joined before it is filtered: the senior items 1 to 400 of 700 drop out.
+  const Box seven_hundred = filter(700);
+  std::string seniors = R"({"funds": {"1": {"tags": [90]})";
+  for (int item = 2; item <= 400; ++item) seniors += Concat(R"(, ")", item, R"(": {"tags": [90]})");
+  World(seniors + "}}");
+  const Box rest = Ask(INVOKE_FILTER_BAG_BY_SENIOR_TYPE, seven_hundred);
+  EXPECT_THAT(PageSizes(rest), ElementsAre(255, 45, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(rest.List().at(0).List().at(0), 401);
+  EXPECT_EQ(global::FUND_MAX_COUNT.Get(), 300);
 }
 
 }  // namespace
