@@ -3,6 +3,9 @@
 #include <set>
 
 #include "headless/dispatcher.h"
+#include "protocol/effects.h"
+#include "protocol/fx_messages.h"
+#include "protocol/relay_events.h"
 #include "tests/support/host_test.h"
 
 namespace sortie::headless {
@@ -75,6 +78,45 @@ TEST_F(Modules, Have772LiveRegistrationsOf745Triggers) {
   }
   EXPECT_EQ(live.size(), 772u);
   EXPECT_EQ(std::set(live.begin(), live.end()).size(), 745u);
+}
+
+// Several modules register on these ids and switch all but one registration off, or all of them.
+TEST_F(Modules, ContestedIdsReachTheirOneHandler) {
+  const auto live = [](Selector selector) {
+    TextList triggers;
+    for (const auto& loaded : Service<Dispatcher>().Modules()) {
+      for (const auto& binding : loaded.bindings) {
+        if (binding.selector == selector && binding.on && binding.trigger->on)
+          triggers.push_back(Concat(loaded.module->name, " ", binding.trigger->name));
+      }
+    }
+    return triggers;
+  };
+  const std::pair<Selector, TextList> cases[] = {
+      {Select(EFFECT_SHOT_AP), {"CompetitionSkillOne trigger_____104"}},
+      {Select(EFFECT_SHOT_HE), {"CompetitionSkillOne trigger_____103"}},
+      {Select(EFFECT_SHOT_APDS), {"CompetitionSkillOne trigger_____105"}},
+      {Select(EFFECT_SHOT_ROCKET), {"CompetitionSkillOne trigger_____111"}},
+      {Select(EFFECT_SHOT_AP_APCR), {"AirCraft trigger_____49"}},
+      {Select(EFFECT_IMPACT_AP), {"CompetitionSkillTwo trigger_____24"}},
+      {Select(EFFECT_BE_HIT), {"AirCraft trigger_____50"}},
+      {Select(EFFECT_SHOT_LASER), {"CompetitionStatus trigger_____10"}},
+      {Select(EFFECT_IMPACT_LASER), {"CompetitionStatus trigger_____11"}},
+      {Select(FX_INFANTRY_VARIANT_1), {}},
+      {Select(FX_INFANTRY_VARIANT_5), {}},
+      {Select(FX_XMAS_HOOK), {"CompetitionSkillTwo trigger_____19"}},
+      {Select(FX_XMAS_GIFT_FALLING), {"CompetitionSkillTwo trigger_____17"}},
+      {Select(FX_XMAS_GIFT_PLANE), {"CompetitionSkillTwo trigger_____18"}},
+      {Select(FX_XMAS_GIFT_RICOCHET), {"CompetitionSkillTwo trigger_____16"}},
+      {Select(FX_VOICE_PRELOAD), {}},
+      {Select(CARD_BEGIN_FORMATION), {}},
+      {Select(CARD_SUBMIT_FORMATION), {}},
+      {Select(CARD_CLEAR_FORMATION), {}},
+      {ParseSelector("FormationUpdate").value(), {}},
+      {ParseSelector("StartPrepareBattle").value(), {"ScrambleChallenge trigger_____27"}},
+  };
+  for (const auto& [selector, triggers] : cases)
+    EXPECT_EQ(live(selector), triggers) << Describe(selector);
 }
 
 // A trigger's first row decides its handler, so a slip in a later one would go unseen.

@@ -114,17 +114,22 @@ TEST_F(ShellShots, OnlyRocketsAndExplosivesSpareTheirFollowUps) {
   for (const auto& [effect, attacker, type, hit_moment, main_target] : kCases) {
     SCOPED_TRACE(Concat(effect, " by ", attacker));
     Restart();
+    global::AOE_HIT_RESULT.Set("Miss");
     Fire(effect, type, attacker, kEnemyTank, {{"Bool_AOE", true}});
     EXPECT_EQ(HitMoment(), hit_moment);
     EXPECT_EQ(Cued().empty(), hit_moment == 0);
     EXPECT_EQ(global::AOE_MAIN_ROLE.Int(), main_target);
+    EXPECT_EQ(global::AOE_HIT_RESULT.String(), hit_moment == 0 ? "Common" : "Miss")
+        << "only a spared follow-up's hit outweighs the first target's miss";
   }
 
   Restart();
   Units(R"({"1": {"AIRCRAFT": 1}})");
+  global::AOE_HIT_RESULT.Set("Miss");
   Fire(kRocket, kFeature, kTank, kEnemyTank, {{"Bool_AOE", true}});
   EXPECT_THAT(Created("flycannon"), SizeIs(1));
   EXPECT_EQ(Written(), (Pacing{3125, 10, 3025}));
+  EXPECT_EQ(global::AOE_HIT_RESULT.String(), "Miss");
 }
 
 TEST_F(ShellShots, DuelsEndOnTime) {

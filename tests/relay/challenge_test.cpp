@@ -61,6 +61,14 @@ TEST_F(ChallengeRelay, CommandsAndTheirAnswers) {
     EXPECT_EQ(SentToUi(), messages) << event;
   }
   EXPECT_EQ(GetGlobelParam("RANKLIST_START"), 11);
+
+  Restart();
+  SwitchTrigger("ScrambleChallenge", 28);
+  Challenge();
+  ForgetTimeline();
+  Send(SCRAMBLE_REPLAY_LAST_CHALLENGE);
+  EXPECT_THAT(CommandsGiven(), ElementsAre("ReplayCombatByID[1]"))
+      << "the older replay of the last one";
 }
 
 TEST_F(ChallengeRelay, EachFailureLooksItsCodeUpInItsOwnWay) {

@@ -278,6 +278,13 @@ TEST_F(CityRelay, ConversionsAndToneAnswerWithWhatWasBought) {
   Send(CITY_BUY_CARD_TONE, {{"Card_ID", 7}, {"Price", 300}, {"Num", 80}});
   EXPECT_EQ(LastParams(36502)["Card_ID"], 7);
   EXPECT_EQ(GetCardToneValue(7, 1), 100);
+
+  Restart();
+  World(R"({"cards": {"7": {"owned": true}}})");
+  SwitchTrigger("city", 127, false);
+  SwitchTrigger("city", 111);
+  Send(CITY_BUY_CARD_TONE, {{"Card_ID", 7}, {"Price", 300}, {"Num", 1}});
+  EXPECT_FALSE(LastParams(36502).Has("Card_ID")) << "the older twin names no card";
 }
 
 TEST_F(CityRelay, AFirstUseIsFetchedOnce) {
