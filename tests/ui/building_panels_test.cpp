@@ -53,6 +53,14 @@ TEST_F(UpgradePanel, ShowsPriceTimeAndGains) {
   EXPECT_FALSE(Exists(Frame("_LevelUpText111")));
 }
 
+TEST_F(UpgradePanel, ATouchOnTheFrameKeepsItAndOneBesideItCloses) {
+  Open();
+  headless::Tap(MiddleOf(Look(Frame("_Mapping"))));
+  EXPECT_TRUE(Exists(Frame("")));
+  headless::Tap({1000, 1000});
+  EXPECT_FALSE(Exists(Frame("")));
+}
+
 TEST_F(UpgradePanel, GainRowsLeaveOutRepeatsAndFundsThatAreNotGathered) {
   Open(kGroupedFunds);
   EXPECT_EQ(Look(Frame("_LevelUpText111")).text, "First cap");
@@ -185,6 +193,20 @@ TEST_F(BuildingInfo, GroupsFundsAndListsWhatIsStoredAtTheTopLevel) {
   EXPECT_EQ(Look(Place(1, "_MoneyNum")).text, "800");
 }
 
+TEST_F(BuildingInfo, ANewBuildingHasEmptyPlacesAndAGeneratorListsWhatItStores) {
+  Open(R"({"crafts": {"18503": {"level": 0}}})");
+  EXPECT_EQ(Look(Frame("_LevelBottom_LevelText")).text, "0");
+  EXPECT_EQ(Look(Frame("_DescriptionBottom_Text")).text, "Coins.");
+  for (int place = 1; place <= 4; ++place) EXPECT_THAT(Look(Place(place, "")).children, IsEmpty());
+
+  Restart();
+  // Silver is stored at this level only, and so is not in the list of the next.
+  Tap(kFactory,
+      R"({"crafts": {"18508": {"max_level": 5, "stores": [{"id": 1, "until": 1}], "upgrades": [800, 801], "properties": {"71": 500}}}})");
+  Click(Ring("_See"));
+  EXPECT_EQ(Look(Place(1, "_MoneyNum")).text, "500");
+}
+
 class AcceleratePanel : public BaseScreenTest {
  protected:
   static std::string Frame(Text part = "") {
@@ -219,6 +241,15 @@ TEST_F(AcceleratePanel, CountsDownAndPricesAgainAtTheConfirm) {
   Wait(9000);
   Click(Frame("_Finish"));
   ExpectAccelerated(3);
+}
+
+TEST_F(AcceleratePanel, OnlyATouchBesideTheFrameClosesIt) {
+  Open("_Complete3");
+  headless::Tap(MiddleOf(Look(Frame("_StageBar"))));
+  EXPECT_TRUE(Exists(Frame()));
+  EXPECT_THAT(Events(CITY_ACCELERATE_PRODUCE_BY_RULE), IsEmpty());
+  headless::Tap({1000, 1000});
+  EXPECT_FALSE(Exists(Frame()));
 }
 
 TEST_F(AcceleratePanel, AtTheTopLevelItTakesTheRuleThatTheRingOffered) {
@@ -309,13 +340,17 @@ TEST_F(CancelPanels, OnlyTheTypedWordCancels) {
   }
 }
 
-TEST_F(CancelPanels, TheBackKeyLeavesEitherPanelWithoutCancelling) {
+TEST_F(CancelPanels, OnlyTheBackKeyLeavesEitherPanelAndItCancelsNothing) {
   Open();
+  headless::Tap({1000, 1000});
+  EXPECT_TRUE(Exists(First("")));
   PressBackKey();
   EXPECT_FALSE(Exists(First("")));
   Click(Ring("_Cancel"));
   Click(First("_ConfirmButton"));
   Type(Second("_YESInputBox"), "yes");
+  headless::Tap({1000, 1000});
+  EXPECT_TRUE(Exists(Second("")));
   PressBackKey();
   EXPECT_FALSE(Exists(Second("")));
   EXPECT_TRUE(Exists(kLayer));

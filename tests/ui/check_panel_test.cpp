@@ -130,6 +130,23 @@ TEST_F(RaidCheckPanel, TheSixthCardIsNeverTooTiredAndMayBeAFriends) {
   EXPECT_FALSE(Exists(Head(6)) || Exists(SkillButton(6)));
 }
 
+TEST_F(RaidCheckPanel, TheEntryCountsEveryCardAndTheLevelsWithheldTone) {
+  FieldSixCards();
+  SetTone(106, 99);
+  Enter({{"Semaphore_Bool", true}});
+  EXPECT_EQ(Only(Events(UI_TIRED_CARD_NOTICE)).params["Card_ID"], 106);
+
+  // 60 less 15 is tired at the entry; the attack button withholds nothing.
+  SetTone(106, 200);
+  SetTone(102, 120);
+  SetStage(R"("tone": 30)");
+  Enter({{"Semaphore_Bool", true}});
+  EXPECT_THAT(Events(UI_TIRED_CARD_NOTICE), SizeIs(2));
+  EXPECT_FALSE(Exists(kCheck));
+  Enter();
+  EXPECT_EQ(ClickEvent(kAttack), MOUSE_ATTACK_LEVEL);
+}
+
 TEST_F(RaidCheckPanel, TheSkipToggleIsEarnedAndRemembered) {
   const struct {
     int score;

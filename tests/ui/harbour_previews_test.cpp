@@ -205,6 +205,22 @@ TEST_F(HarbourPreviews, EachSlotStandsOnItsOwnTrainsAndItem) {
   EXPECT_FALSE(Exists(Slot(1) + "_GreenSpot"));
 }
 
+TEST_F(HarbourPreviews, TheRarityDecidesUpToWhichGenerationSlotsAreShown) {
+  AddSlots();
+  // Slot 3 needs no unlocking; slots 1, 2 and 4 open at generations 1, 2 and 3.
+  const std::pair<int, IdList> kCases[] = {
+      {1, {1, 3}}, {2, {1, 3}}, {3, {1, 2, 3}}, {4, {1, 2, 3, 4}}, {5, {3}}};
+  for (const auto& [rarity, slots] : kCases) {
+    World(Concat(R"({"cards": {"61": {"rarity": )", rarity, "}}}"));
+    PreviewAward();
+    IdList shown;
+    for (Id index = 1; index <= 4; ++index) {
+      if (Exists(Slot(index))) shown.push_back(index);
+    }
+    EXPECT_EQ(shown, slots) << rarity;
+  }
+}
+
 TEST_F(HarbourPreviews, FeaturesAndAmmunitionAreListedOnce) {
   World(R"({
     "cards": {"61": {"trains": {"3": [30], "5": [50, 51]}, "talents": {"3": {"2": 72, "3": 73}}}},

@@ -134,14 +134,16 @@ TEST_F(HarbourShop, ClosingReturnsToTheBaseMapOrElseToTheMainInterface) {
   EXPECT_THAT(Events(UI_HIDE_SUB_CURRENCY_BAR), SizeIs(1));
   EXPECT_THAT(Events(UI_RETURN_MAIN_INTERFACE), SizeIs(1));
 
-  const std::string badge = building_ui::BuildingSprite(4) + "_Box";
+  const std::string harbour = building_ui::BuildingSprite(4);
+  constexpr Text kBadge[] = {"_MoneyBase", "_Box", "_New"};
   Holder(0, building_ui::kBaseLayer, "root");
-  Holder(0, badge, "root");
+  for (const Text sprite : kBadge) Holder(0, harbour + std::string(sprite), "root");
   Enter();
   PressBackKey();
   EXPECT_THAT(Events(UI_HARBOUR_SHOP_CLOSED), SizeIs(2));
   EXPECT_THAT(Events(UI_RETURN_MAIN_INTERFACE), SizeIs(1));
-  EXPECT_FALSE(Look(badge).visible);
+  for (const Text sprite : kBadge)
+    EXPECT_FALSE(Look(harbour + std::string(sprite)).visible) << sprite;
   EXPECT_THAT(BackStack(), IsEmpty());
 }
 

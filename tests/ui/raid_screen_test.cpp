@@ -130,6 +130,31 @@ TEST_F(RaidScreen, ACellShowsItsLockOrItsProgress) {
   EXPECT_FALSE(Exists(kGrid + "bottom_triangle2"));
 }
 
+TEST_F(RaidScreen, ATalentSumLeavesOutNegativeValuesAndLockedCellsShowTheirMarkers) {
+  for (const auto& [code, unmet] : {std::pair{"CY_LL_30", true}, {"CY_LL_27", false}}) {
+    Restart();
+    World(R"({"cards": {"101": {"traits": {"12": 12}}, "102": {"traits": {"12": -5}},
+                        "103": {"owned": true, "traits": {"12": 15}}},
+              "formations": {"2": {"cards": [101, 102, 103]}}})");
+    Require(Talent(code));
+    SetStage(R"("demands": [{"craft": 1, "value": 13}], "perfect_clears": 1)");
+    OpenScreen();
+    EXPECT_TRUE(Exists(Stage(1) + "_IMG_Lock"));
+    EXPECT_TRUE(Exists(Stage(1) + "_PerfectIcon"));
+    EXPECT_EQ(Exists(kGrid + "bottom_triangle1"), unmet) << code;
+  }
+}
+
+TEST_F(RaidScreen, AChapterOfTwoMarkersHasTwoCells) {
+  World(R"({"styles": {"5005": {"items": [{"mode": "VOL_TEXT", "filter": "B_EXPANSION"},
+    {"mode": "VOL_TEXT", "filter": "A_EXPANSION"}, {"mode": "VOL_TEXT", "filter": "A_EXPANSION"}]}}})");
+  OpenScreen();
+  EXPECT_EQ(Look(Stage(1)).data["StageNumber"], 11);
+  EXPECT_EQ(Look(Stage(2)).data["StageNumber"], 11);
+  EXPECT_EQ(Look(Stage(3)).data["StageNumber"], 21);
+  EXPECT_FALSE(Exists(Stage(4)));
+}
+
 TEST_F(RaidScreen, TheMessengerComesWithTheModesScoreInWhichAZeroGivesWay) {
   const struct {
     int scores[3];
@@ -199,6 +224,17 @@ TEST_F(RaidScreen, TheFormationEntryForwardsWhatItsButtonCarries) {
     EXPECT_EQ(Events(UI_POP_BACK_BUTTON).empty(), dormant);
     EXPECT_EQ(Exists("Main_InterfaceForm_Junior_FormationInfoBG"), dormant);
   }
+}
+
+TEST_F(RaidScreen, AKeyThatTheButtonLacksKeepsWhatAnEarlierSendLeft) {
+  ClickNew(MOUSE_RAID_FORMATION, {{"NoAttack", true}, {"Field", 4}});
+  global::IN_BATTEL_FIELD.Set(9);
+  ForgetTimeline();
+  ClickNew(MOUSE_RAID_FORMATION, {{"StageNumber", "x"}});
+  const Params sent = Only(Events(UI_OPEN_FORMATION_SCREEN)).params;
+  EXPECT_EQ(sent["NoAttack"], true);
+  EXPECT_EQ(sent["Field"], 4);
+  EXPECT_EQ(global::IN_BATTEL_FIELD.Int(), 9);
 }
 
 TEST_F(RaidScreen, TheChapterFinderAnswersOnlyTheMouseEventEvenWhenSwitchedOn) {
