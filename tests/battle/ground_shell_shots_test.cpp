@@ -195,13 +195,21 @@ TEST_F(GroundShells, AllFireRocketsAtAnAircraftInOneColumn) {
       {kSquashHead, 905000}, {kShapedCharge, 755000}, {kHardCore, 835000}, {kRocket, 505000}};
   for (const auto& [effect, x] : kColumns) {
     Restart();
+    World(R"({"frame_lists": {"duikongpao_baozha": 4}})");
     Duel(effect, kEnemyTank, kPlane);
     const std::vector<Drawn> flashes = Shown("openfire_huojian");
     ASSERT_THAT(flashes, SizeIs(6));
     EXPECT_EQ(flashes[0], (Drawn{6500, 7250, {x, 510000}, {-240, 240}}));
     EXPECT_EQ(flashes[5], (Drawn{9100, 9850, {x, 780000}, {-190, 240}}));
     EXPECT_THAT(Sounds("fire_rp"), SizeIs(6));
+    // The burst takes over one frame before the low flash ends, and is never mirrored.
+    EXPECT_THAT(Shown("duikongpao_baozha"),
+                ElementsAre(Drawn{9100, 9700, {x, 360000}, {85, 85}, 0, 400}));
   }
+  Restart();
+  World(R"({"frame_lists": {"openfire_huojian": 1}})");
+  Duel(kRocket, kEnemyTank, kPlane);
+  EXPECT_EQ(Shown("duikongpao_baozha").at(0).from, 8500);
 }
 
 TEST_F(GroundShells, SkillTagsDecorateEachShellInItsOwnPlaces) {
