@@ -190,6 +190,20 @@ TEST_F(GroundShells, OnlyTheHardCoreKnowsLateTurnsAndTheLaser) {
   }
 }
 
+TEST_F(GroundShells, TheLaserBurstsUnlessItPassesAndNeverSparks) {
+  const std::pair<Text, std::vector<Millis>> kBursts[] = {
+      {"Far", {7450}}, {"Common", {7550}}, {"Miss", {}}, {"Close", {}}};
+  for (const auto& [result, bursts] : kBursts) {
+    SCOPED_TRACE(result);
+    Restart();
+    GiveTankTheLaser();
+    Duel(kHardCore, kTank, kEnemyTank, {{"hit_result", result}, {"Ricochet_Bool", true}});
+    EXPECT_THAT(Sounds("ricochet"), SizeIs(1));
+    EXPECT_THAT(Created("yxd-001"), IsEmpty());
+    EXPECT_EQ(Times(Created("jiguangbaozha_lbd")), bursts);
+  }
+}
+
 TEST_F(GroundShells, AllFireRocketsAtAnAircraftInOneColumn) {
   const std::pair<EffectId, double> kColumns[] = {
       {kSquashHead, 905000}, {kShapedCharge, 755000}, {kHardCore, 835000}, {kRocket, 505000}};
