@@ -190,18 +190,40 @@ TEST_F(GroundShells, OnlyTheHardCoreKnowsLateTurnsAndTheLaser) {
   }
 }
 
+TEST_F(GroundShells, TheLaserBurstsUnlessItPassesAndNeverSparks) {
+  const std::pair<Text, std::vector<Millis>> kBursts[] = {
+      {"Far", {7450}}, {"Common", {7550}}, {"Miss", {}}, {"Close", {}}};
+  for (const auto& [result, bursts] : kBursts) {
+    SCOPED_TRACE(result);
+    Restart();
+    GiveTankTheLaser();
+    Duel(kHardCore, kTank, kEnemyTank, {{"hit_result", result}, {"Ricochet_Bool", true}});
+    EXPECT_THAT(Sounds("ricochet"), SizeIs(1));
+    EXPECT_THAT(Created("yxd-001"), IsEmpty());
+    EXPECT_EQ(Times(Created("jiguangbaozha_lbd")), bursts);
+  }
+}
+
 TEST_F(GroundShells, AllFireRocketsAtAnAircraftInOneColumn) {
   const std::pair<EffectId, double> kColumns[] = {
       {kSquashHead, 905000}, {kShapedCharge, 755000}, {kHardCore, 835000}, {kRocket, 505000}};
   for (const auto& [effect, x] : kColumns) {
     Restart();
+    World(R"({"frame_lists": {"duikongpao_baozha": 4}})");
     Duel(effect, kEnemyTank, kPlane);
     const std::vector<Drawn> flashes = Shown("openfire_huojian");
     ASSERT_THAT(flashes, SizeIs(6));
     EXPECT_EQ(flashes[0], (Drawn{6500, 7250, {x, 510000}, {-240, 240}}));
     EXPECT_EQ(flashes[5], (Drawn{9100, 9850, {x, 780000}, {-190, 240}}));
     EXPECT_THAT(Sounds("fire_rp"), SizeIs(6));
+    // The burst takes over one frame before the low flash ends, and is never mirrored.
+    EXPECT_THAT(Shown("duikongpao_baozha"),
+                ElementsAre(Drawn{9100, 9700, {x, 360000}, {85, 85}, 0, 400}));
   }
+  Restart();
+  World(R"({"frame_lists": {"openfire_huojian": 1}})");
+  Duel(kRocket, kEnemyTank, kPlane);
+  EXPECT_EQ(Shown("duikongpao_baozha").at(0).from, 8500);
 }
 
 TEST_F(GroundShells, SkillTagsDecorateEachShellInItsOwnPlaces) {

@@ -273,6 +273,12 @@ TEST_F(RaidCheckPanel, UsableSkillsAreChosenAllAtFirstAndThenAsBefore) {
   global::MAGIC_SKILL_CARD_ARRAY.Set(IdList{102, 103, 999});
   Enter();
   EXPECT_THAT(global::MAGIC_SKILL_CARD_ARRAY.Ids(), ElementsAre(102));
+  // A card chosen twice is pressed twice, and so chosen and let go again.
+  global::MAGIC_SKILL_CARD_ARRAY.Set(IdList{101, 101});
+  ForgetTimeline();
+  Enter();
+  EXPECT_THAT(Events(MOUSE_SKILL_CHOICE), SizeIs(2));
+  EXPECT_THAT(global::MAGIC_SKILL_CARD_ARRAY.Ids(), IsEmpty());
   Click(kBackground + "_back_BT");
   EXPECT_THAT(global::MAGIC_SKILL_CARD_ARRAY.Ids(), IsEmpty());
   EXPECT_FALSE(Exists(kCheck));

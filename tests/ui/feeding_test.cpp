@@ -372,6 +372,27 @@ TEST_F(Feeding, AShortCostShowsItsItemAndEveryRecipe) {
   EXPECT_EQ(Pos(kRow + "1").y, 5 * 80000 + 4 * 24000);
 }
 
+TEST_F(Feeding, TheTalentBoxMakesRoomForEachRowOfAttributes) {
+  const std::string card = kSources + "_Bottom";
+  const auto talent_box = [&](Text attributes) {
+    Restart();
+    World(Concat(R"({"cards": {"7": {"tags": [500], "attributes": )", attributes, "}}}"));
+    OpenSources("");
+    return Pos(card + "_DescriptionBottom").y;
+  };
+  const double beside_one = talent_box(R"({"8": -5})");
+  // Lines are named by their place in the table of attributes.
+  EXPECT_EQ(Look(card + "_AttriBase3_AttriNum").text, "-5");
+  EXPECT_EQ(Look(card + "_AttriBase3_AttriNum").colour, "IC_024");
+  EXPECT_EQ(talent_box(R"({"2": 1, "8": 0})"), beside_one);
+  EXPECT_FALSE(Exists(card + "_AttriBase3"));
+  EXPECT_EQ(talent_box(R"({"2": 1, "0": 1, "8": 1})"), beside_one - 32000);
+  EXPECT_EQ(
+      talent_box(R"({"2": 1, "0": 1, "8": 1, "3": 1, "4": 1, "9": 1, "5": 1, "6": 1, "7": 1})"),
+      beside_one - 4 * 32000);
+  EXPECT_EQ(talent_box("{}"), beside_one + 32000);
+}
+
 TEST_F(Feeding, EachWayCarriesWhatTheHostNeedsToFollowIt) {
   constexpr Text kLocked = R"({"mode": "GENERATE_FUNC", "demands": [{"craft": 9, "value": 6}]})";
   const struct {

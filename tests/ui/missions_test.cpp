@@ -184,6 +184,7 @@ TEST_F(Missions, ARowShowsItsAmountsAndThenItsLastCard) {
 TEST_F(Missions, CountedMissionsShowABarWhenTheyHaveACounter) {
   const std::tuple<int, Text, Text, double> kCases[] = {
       {9, R"({"counter": 1, "value": 8})", "3/8", 37.5},
+      {9, R"({"counter": 1, "value": 2})", "2/2", 100},
       {10, R"({"quest": 11, "value": 4})", "0/4", 0},
       {11, R"({"tally": 1, "value": 2})", "2/2", 100},
       {11, R"({"counter": 1, "value": 8})", "", 0},
@@ -252,6 +253,9 @@ TEST_F(Missions, ThePopupSortsTheAwardIntoMoneyItemsAndCards) {
   EXPECT_EQ(Look(card + "2_TitleText").text, "Ada");
   EXPECT_EQ(Look(card + "2_HeadSquare").picture, "first");
   EXPECT_THAT(Look(card + "2_BlackBottom_textTR").children, SizeIs(2));
+  // Two card frames stand 35000 apart, centred on the popup.
+  EXPECT_EQ(Pos(card + "2").x - Pos(card + "1").x, 60000 + 35000);
+  EXPECT_EQ(Pos(card + "1").x + Pos(card + "2").x, 400000);
 
   PressBackKey();
   UseOldTrigger(64, 66);

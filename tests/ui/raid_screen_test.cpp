@@ -252,7 +252,8 @@ TEST_F(RaidScreen, TheBannerCountsTheHoursToTheNextFuelPoint) {
     Text fuel, recovery;
     double timer_hours;
   } cases[] = {{250, 25, "2/10", "2h", 3}, {230, 30, "2/10", "3h", 3}, {0, 100, "0/10", "1h", 2},
-               {1000, 25, "10/10", "", 0}, {1200, 25, "12/10", "", 0}, {250, 0, "2/10", "", 0}};
+               {500, 40, "5/10", "3h", 3}, {99, 100, "0/10", "1h", 1}, {1000, 25, "10/10", "", 0},
+               {1200, 25, "12/10", "", 0}, {250, 0, "2/10", "", 0}};
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);
     Restart();

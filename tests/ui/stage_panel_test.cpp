@@ -260,6 +260,15 @@ TEST_F(RaidStagePanel, RequirementRowsAreWordedByTheirForm) {
   }
 }
 
+TEST_F(RaidStagePanel, AStyleThatTwoOfTheStagesTagsShareGivesItsRowsTwice) {
+  TagStage("501");
+  World(
+      R"({"styles": {"500": {"tags": [500, 501], "items": [{"mode": "RAID_XQ", "text": "a"}]}}})");
+  Show();
+  EXPECT_TRUE(Exists(Row("_NeedBG_", 2)));
+  EXPECT_FALSE(Exists(Row("_NeedBG_", 3)));
+}
+
 TEST_F(RaidStagePanel, RowsAreRestackedByTheirHeights) {
   // The headless host wraps 25 letters to a line of 20000.
   Require(Concat(Talent("CY_YY_1"), R"(, {"mode": "RAID_XQ", "filter": "CY_YY_9", "text": ")",
