@@ -254,6 +254,7 @@ TEST_F(AirFight, DigitsReadLeftToRightOnBothSides) {
     Settle();
     EXPECT_EQ(First(Shown("dfgj-01")).position.x, 747000);
     EXPECT_EQ(First(Shown("dfgj-04")).position.x, 828000);
+    EXPECT_THAT(Created("zd-061"), IsEmpty());
   }
 }
 
