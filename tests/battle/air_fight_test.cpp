@@ -22,6 +22,14 @@ class AirFight : public SupportStrikeTest {
     PlaceFigures();
     Send(FX_DOGFIGHT_SCENE, Strike(-1, {{"atack_type", odds}, {"hit_result", "Far"}}));
   }
+  // Where every node went and how it moved.
+  static auto Choreography() {
+    std::vector<std::tuple<Millis, std::string, BoxList, ActionList>> calls;
+    for (const Text call : {"SetUINodePos", "SetScale", "SetUINodeAction", "RemoveUINode"}) {
+      for (const Entry& e : Calls(call)) calls.emplace_back(e.time, e.subject, e.args, e.actions);
+    }
+    return calls;
+  }
   static Millis LastSmoke(Text target) {
     return Only(Calls("CreateUINodeListFrameByResourceTag", target + "_SmokeFrame_4")).time;
   }
@@ -112,6 +120,27 @@ TEST_F(AirFight, FlyBy) {
                           {2000, FX_FIGHT_CLOUDS_STOP},
                           {10700, FX_HIT_CLOUDS_SHOW},
                           {LastSmoke(kTarget) + 1200, FX_HIT_CLOUDS_CLEAR}}));
+}
+
+TEST_F(AirFight, NeitherSideIsMirrored) {
+  const auto play = [this](double direction, int odds, Text voice) {
+    Restart();
+    SetStorageKeyValue("Voice", voice);
+    PlaceFigures();
+    SeedRandom(2);
+    Send(FX_DOGFIGHT_SCENE, Strike(direction, {{"atack_type", odds}}));
+    Settle();
+    return Choreography();
+  };
+  for (const int odds : {50, 51}) {
+    SCOPED_TRACE(odds);
+    const auto obverse = play(1, odds, "On");
+    EXPECT_EQ(play(-1, odds, "On"), obverse);
+  }
+  // Nor does the fly-by wait for its voice, or show it as a line.
+  const auto silent = play(1, 51, "Off");
+  EXPECT_EQ(play(1, 51, "On"), silent);
+  EXPECT_THAT(Calls("CreateLabel"), IsEmpty());
 }
 
 TEST_F(AirFight, DialogueLastsAsLongAsItsVoice) {
@@ -215,6 +244,20 @@ TEST_F(AirFight, DigitsFlyOffTogether) {
   EXPECT_THAT(second.actions, ElementsAre(MoveTo(150, 774000 - across, 300000 + rise)));
 }
 
+TEST_F(AirFight, DigitsReadLeftToRightOnBothSides) {
+  for (const Unit target : {kTank, kEnemyTank}) {
+    Restart();
+    Units(Concat(R"({")", target, R"(": {"HP": 30}})"));
+    global::MO_DAMAGE_X.Set(700000);
+    Send(FX_AIRFIGHT_DAMAGE_NUMBERS,
+         {{"Role_Index", target}, {"Hit_Num", 1234}, {"hitquality", kBlast}});
+    Settle();
+    EXPECT_EQ(First(Shown("dfgj-01")).position.x, 747000);
+    EXPECT_EQ(First(Shown("dfgj-04")).position.x, 828000);
+    EXPECT_THAT(Created("zd-061"), IsEmpty());
+  }
+}
+
 TEST_F(AirFight, CriticalHitHasItsFontItsMarkerAndALossBar) {
   Units(R"({"7": {"HP": 30}})");
   Damage(90, kSuperStrike);
@@ -292,6 +335,7 @@ TEST_F(OlderAirFight, CloudSceneHasNoDirectionAndLeavesItsScenery) {
   const std::string target = kPlayBase + "_Land_Xing";
   Play(35, EFFECT_STRIKE_CLOUD_SCENE);
   WaitUntil(500);
+  EXPECT_EQ(Only(Events(FX_HIT_CLOUDS_SHOW)).params["CloudType"], 0);
   EXPECT_EQ(Pos(target), (Point2D{0, 360000}));
   EXPECT_EQ(ScaleOf(target), (Point2D{0, 60}));
   EXPECT_EQ(Pos(kPlayBase + "_Layer"), (Point2D{256000, 360000}));

@@ -177,6 +177,41 @@ TEST_F(InfantryAttack, FliersCrossTheBoardThemselves) {
   EXPECT_EQ(Only(Removals(bird)).time, bird_arrives + 2100);
 }
 
+TEST_F(InfantryAttack, ReverseBatsFlyHigherAndDropStraightAhead) {
+  const auto landing = [this](Unit attacker, Unit target) {
+    Carry(kBats);
+    const Point2D end = Pos(FlyOnBoard(attacker, target).first);
+    const Point2D home = Pos(battle::BaseName(target));
+    return Point2D{end.x - home.x, end.y - home.y};
+  };
+  const Point2D obverse = landing(kTank, kEnemyTank);
+  EXPECT_EQ(landing(kEnemyTank, kTank), (Point2D{obverse.x, obverse.y + 60000}));
+
+  Carry(kBats);
+  Duel(kEffect, kEnemyTank, kTank);
+  for (Id place = 1; place <= 5; ++place) {
+    EXPECT_EQ(Calls("SetUINodePos", Footman(place, kEnemyTank) + "_Grenade").at(0).args[0], 300000);
+  }
+}
+
+TEST_F(InfantryAttack, BugsBurstTogetherAndNotAtAllWhenEveryoneDies) {
+  Carry(kBugs);
+  Resist({7}, {2});
+  Duel(kEffect, kTank, kEnemyTank);
+  EXPECT_EQ(Times(Created("bubing-009")), std::vector<Millis>(3, 2500 + 2200));
+  EXPECT_EQ(Times(Sounds("bug_venom_boom")), std::vector<Millis>(3, 2500 + 2800));
+
+  Carry(kBugs);
+  Resist({7}, {5});
+  Duel(kEffect, kTank, kEnemyTank);
+  EXPECT_THAT(Created("bubing-009"), IsEmpty());
+  EXPECT_THAT(Created("ziyan"), IsEmpty());
+  EXPECT_THAT(Sounds("bug_venom_boom"), IsEmpty());
+  EXPECT_THAT(Sounds("bug_venom"), SizeIs(1));
+  // Each dies for 700 + 900 ms.
+  EXPECT_EQ(Written(), (Pacing{2500 + 650 + 1600, 2500 + 700 + 1600, 2500 + 500 + 1600, 1000}));
+}
+
 TEST_F(InfantryAttack, ADuelOpensWithDialogueCutInAndTheMainTargetsCloseUp) {
   Carry(kGrenadiers);
   Fire(kEffect, kFeature, kEnemyTank, kTank,
@@ -240,6 +275,59 @@ TEST_F(InfantryAttack, StrengthCountsTheFootmenAndResistanceKillsTheFirst) {
     EXPECT_EQ(global::BOOL_MACHINEGUN_EFFECT.Bool(), Contains(row.resisting, 7));
     EXPECT_EQ(Written(),
               row.footmen ? (Pacing{4950, 5300, 5100, 1000}) : (Pacing{-150, 200, 0, 1000}));
+  }
+}
+
+TEST_F(InfantryAttack, ASquadWithoutFootmenStillTakesItsKindsTime) {
+  for (const auto& [kind, pacing] : {std::pair{kGrenadiers, Pacing{-150, 200, 0, 1000}},
+                                     {kBats, Pacing{0, 200, 0, 1000}},
+                                     {kBirds, Pacing{-150, 200, 0, 1000}},
+                                     {kBugs, Pacing{150, 200, 0, 1000}},
+                                     {kRocketeers, Pacing{-150, 100, 0, 1000}}}) {
+    SCOPED_TRACE(kind);
+    Carry(kind);
+    Units(R"({"1": {"MP": 0}})");
+    SetHitMoment(0);
+    Duel(kEffect, kTank, kEnemyTank);
+    EXPECT_EQ(Written(), pacing);
+    EXPECT_THAT(Calls("CreateHeadRole2"), IsEmpty());
+    EXPECT_THAT(Events(FX_CLOSEUP_ENTER), SizeIs(1));
+  }
+}
+
+TEST_F(InfantryAttack, WithTheSoundOffOnlyTheSoundsAreMissing) {
+  for (const Style kind : {kGrenadiers, kBats, kBirds, kBugs, kRocketeers}) {
+    for (const EffectType type : {kRoundChange, kRoll}) {
+      SCOPED_TRACE(Concat(kind, type == kRoll ? " duel" : " board"));
+      const auto play = [&](Text storage) {
+        Carry(kind);
+        World(Concat(R"({"seed": 5, "storage": {"Sound": ")", storage, R"("}})"));
+        Resist({7}, {1});
+        Fire(kEffect, type, kTank, kEnemyTank);
+        return std::pair(Written(), ActionsOn("").size());
+      };
+      const auto loud = play("On");
+      EXPECT_THAT(Calls("PlaySoundEffectDelay"), testing::Not(IsEmpty()));
+      EXPECT_EQ(play("Off"), loud);
+      EXPECT_THAT(Calls("PlaySoundEffectDelay"), IsEmpty());
+    }
+  }
+}
+
+TEST_F(InfantryAttack, OnlyGrenadesReachFurtherForASingleTarget) {
+  for (const Style kind : {kBats, kBirds, kBugs, kRocketeers}) {
+    SCOPED_TRACE(kind);
+    const auto layout = [&](const IdList& targets) {
+      Carry(kind);
+      World(R"({"seed": 3})");
+      Duel(kEffect, kTank, kEnemyTank, {{"TargetRole_Array", targets}});
+      std::vector<std::tuple<Millis, std::string, BoxList, ActionList>> calls;
+      for (const Text call : {"SetUINodePos", "SetUINodeAction"}) {
+        for (const Entry& e : Calls(call)) calls.emplace_back(e.time, e.subject, e.args, e.actions);
+      }
+      return calls;
+    };
+    EXPECT_EQ(layout({7}), layout({7, 8}));
   }
 }
 

@@ -54,9 +54,13 @@ TEST_F(MoCutIn, OnlySoundRequestsIgnoreTheSwitch) {
   World(R"({"storage": {"Sound": "Off"}})");
   Send(FX_MO_MACHINE_CANNON_CUTIN, {{"source_role", 1}});
   Send(FX_MO_SPECIAL_ATTACK_CUTIN, {{"source_role", 1}});
+  Send(FX_MO_TWIN_CANNON_CUTIN, {{"source_role", 1}});
+  Send(FX_MO_TWIN_CANNON_BARRAGE, {{"Role_Index", 1}});
+  Send(FX_MO_STATUS_CAST_CUTIN, {{"source_role", 1}});
   Settle();
   EXPECT_THAT(Calls("PlaySoundEffectDelay"), IsEmpty());
   EXPECT_EQ(Only(Sounds("fire_tegong")).time, 1750);
+  EXPECT_THAT(Events(UI_PLAY_VOICE), SizeIs(3));
 }
 
 TEST_F(MoCutIn, StatusCastRaisesItsOwnFigureAndEndsInAFlash) {
@@ -82,6 +86,14 @@ TEST_F(MoCutIn, StatusCastRaisesItsOwnFigureAndEndsInAFlash) {
   EXPECT_TRUE(Look(flash).takes_touches);
   Settle();
   EXPECT_EQ(Only(Removals(flash)).time, 3150);
+}
+
+TEST_F(MoCutIn, StatusCastWithoutARateOrAFacultyShowsAFlatBaseModel) {
+  Units(R"({"1": {"faculties": {"1": 0}}})");
+  Send(FX_MO_STATUS_CAST_CUTIN, {{"source_role", 1}});
+  constexpr Text kFigure = "TankBattleUI_PlayBase_MeiMask0_MeiBase_Mei";
+  EXPECT_THAT(Look(kFigure), Stands(35000, 0, 100, 0));
+  EXPECT_EQ(Look(kFigure).settings["model"], 10);
 }
 
 TEST_F(MoCutIn, MachineCannonSlidesInAsTheCasterFallsBack) {

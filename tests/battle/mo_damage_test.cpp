@@ -117,6 +117,14 @@ TEST_F(MoDamage, AreaHitsShowOnTheirHeads) {
   EXPECT_EQ(First(Shown("jfgj-06")).z, 950);
 }
 
+TEST_F(MoDamage, AreaHitOfNothingIsAMissOnItsHead) {
+  const Millis time = Aim({7, 8});
+  Hit(7, 0);
+  WaitUntil(time);
+  EXPECT_EQ(GetUIObjectFather(Carrier("zd-060")), kPanel + "_7");
+  EXPECT_THAT(Created("jfgj-00"), IsEmpty());
+}
+
 TEST_F(MoDamage, MissFliesOffTheDamageSpotOrTheHead) {
   const struct {
     int trigger;
@@ -186,6 +194,7 @@ TEST_F(AreaPanel, LayoutFollowsTheNumberOfDistinctTargets) {
       {{1, 1}, {340000, 390000}, 180, 0, {0}},
       {{7, 8}, {940000, 390000}, 162, 145000, {45000, 60000}},
       {{3, 1, 3, 2, 1}, {340000, 390000}, 150, 125000, {-55000, -40000, -55000}},
+      {{7, 8, 9}, {940000, 390000}, 150, 125000, {55000, 70000, 55000}},
       {{1, 2, 3, 7}, {340000, 390000}, 138, 118000, {-65000, -50000, -65000, -50000}},
       {{1, 2, 3, 7, 8}, {340000, 375000}, 126, 102000, {-75000, -60000, -75000, -60000, -75000}},
       {{1, 2, 3, 4, 5, 6, 7, 8},

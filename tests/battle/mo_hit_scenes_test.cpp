@@ -213,6 +213,31 @@ TEST_F(MoHitScene, MachineCannonMissDriftsAwayUnderTheDarkenedSky) {
   EXPECT_THAT(Shown("behit_jiguanpao_a"), testing::Each(testing::Field(&Drawn::z, 870)));
 }
 
+TEST_F(MoHitScene, WithTheSoundOffOnlyTheRequestsAreLeft) {
+  const struct {
+    FxMessageId scene;
+    Text result;
+    std::vector<std::pair<Millis, std::string>> requests;
+  } kCases[] = {
+      {FX_MO_SPECIAL_ATTACK_HITS, "Common", {{1650, "on_hit_tegong"}}},
+      {FX_MO_MACHINE_CANNON_HITS, "Common", {{3685, "on_hit_tegong"}}},
+      {FX_MO_MACHINE_CANNON_HITS, "Miss", {{1300, "miss"}}},
+      {FX_MO_TWIN_CANNON_HITS, "Common", {}},
+  };
+  for (const auto& [scene, result, requests] : kCases) {
+    SCOPED_TRACE(Concat(scene, " ", result));
+    Restart();
+    World(R"({"storage": {"Sound": "Off"}})");
+    Begin(scene, 7, result, 2);
+    Settle();
+    EXPECT_THAT(Calls("PlaySoundEffectDelay"), IsEmpty());
+    std::vector<std::pair<Millis, std::string>> sent;
+    for (const Entry& request : Events(UI_PLAY_SOUND))
+      sent.emplace_back(request.time, request.params["Sound"].String());
+    EXPECT_EQ(sent, requests);
+  }
+}
+
 TEST_F(MoHitScene, TwinCannonShellsFlyOutAndComeBackInPairs) {
   Play(FX_MO_TWIN_CANNON_HITS, 7, "Common", 4);
   Settle();

@@ -139,6 +139,27 @@ TEST_F(SupportCall, BannerLeavesTheSupportUnitAndTheTargetHidden) {
   }
 }
 
+TEST_F(SupportCall, WithTheSoundOffTheCallsKeepTheirVoicesAndTheirPace) {
+  const std::function<void()> world = prepare;
+  for (const FxMessageId cut_in :
+       {FX_MISSILE_LAUNCH_CUTIN, FX_ARTILLERY_RADIO_CALL, FX_BOMBER_CUTIN}) {
+    SCOPED_TRACE(cut_in);
+    const auto play = [&](Text sound) {
+      prepare = [&world, sound] {
+        world();
+        SetStorageKeyValue("Sound", sound);
+      };
+      StartCutIn(cut_in, 1);
+      Settle();
+      return std::tuple(Cued(), Events(UI_PLAY_VOICE).size(), Removals("").size());
+    };
+    const auto loud = play("On");
+    EXPECT_THAT(Calls("PlaySoundEffectDelay"), testing::Not(IsEmpty()));
+    EXPECT_EQ(play("Off"), loud);
+    EXPECT_THAT(Calls("PlaySoundEffectDelay"), IsEmpty());
+  }
+}
+
 TEST_F(SupportCall, MissileLaunch) {
   for (const double d : {1, -1}) {
     SCOPED_TRACE(d);
@@ -159,6 +180,8 @@ TEST_F(SupportCall, MissileLaunch) {
     EXPECT_THAT(clouds, SizeIs(Between(17, 20)));
     EXPECT_THAT(Last(clouds).time, Between(7200, 7999));
     EXPECT_THAT(Last(clouds).actions, ElementsAre(MoveBy(1000, d * -2180000, 300000)));
+    for (const Entry& scale : Calls("SetScale", kStage + "_SkillBase_Cloud_IMG_Random_*"))
+      EXPECT_GT(scale.args[1].Number(), 0);
 
     EXPECT_THAT(Shown("daodanfashe"),
                 ElementsAre(Drawn{7050, 8050, {640000, 360000}, {d * 100, 100}, 0, 892}));
@@ -187,7 +210,7 @@ TEST_F(SupportCall, BomberDropsFivePairsFromItsBay) {
     const DuelImage pilot = StartCutIn(FX_BOMBER_CUTIN, d);
     EXPECT_EQ(Pos(pilot.base), (Point2D{640000 - d * 710000, 400000}));
     WaitUntil(6500);
-    EXPECT_FALSE(Exists(kStage + "_SkillBase"));
+    EXPECT_EQ(First(Removals(kStage + "_SkillBase")).time, 5000);
     EXPECT_THAT(ScaleOf("_Boomcabin_IMG"), IsAt(d * 70, 70));
     EXPECT_EQ(Pos("_MissileAppear"), (Point2D{640000, 300000}));
     Settle();
@@ -285,6 +308,7 @@ TEST_F(SupportCall, ArtilleryShellFollowsItsOwnResultNotTheRecordedOne) {
     Settle();
     EXPECT_THAT(Shown("behit_tegong_c"), ElementsAre(burst));
     EXPECT_THAT(Created("zd-060"), SizeIs(markers));
+    EXPECT_EQ(Only(Calls("SetVisible", kPanel)).time, 2560);
     EXPECT_EQ(Only(Removals(kStage)).time, 6495);
   }
 }
@@ -317,6 +341,7 @@ TEST_F(SupportCall, BombsWalkAcrossTheTarget) {
       EXPECT_THAT(Sounds("onhit_he"), IsEmpty());
     }
     EXPECT_EQ(Only(Calls("SetVisible", kPanel)).time, 1500);
+    EXPECT_EQ(Only(Removals(kStage)).time, 4500);
     EXPECT_THAT(OnPlayLayer(), IsEmpty());
   }
 }
