@@ -95,6 +95,38 @@ TEST_F(OlderShells, DuelsEndOnTime) {
   }
 }
 
+TEST_F(OlderShells, WithoutSoundOnlyTheRangeRequestsRemain) {
+  const struct {
+    int trigger;
+    Unit attacker;
+    Id turn;
+    Text result, request;
+    Millis requested;
+  } kDuels[] = {
+      {kPiercing, kTank, 9, "Far", "shechengwai", 7170},
+      {kFlak, kTank, 10, "Close", "shechengtaijin", 9350},
+      {kBomb, kTank, 9, "Far", "shechengwai", 11900},
+      {kRockets, kEnemyPlane, 9, "Close", "shechengtaijin", 13400},
+      {kCannon, kPlane, 9, "Far", "", 0},
+  };
+  for (const auto& duel : kDuels) {
+    SCOPED_TRACE(duel.trigger);
+    Wake(duel.trigger);
+    World(R"({"storage": {"Sound": "Off"}})");
+    SetTurn(duel.turn);
+    Duel(kEffect, duel.attacker, kEnemyTank,
+         {{"hit_result", duel.result}, {"Ricochet_Bool", true}});
+    for (const Text sound : {"fire_ap", "ricochet", "bomb01", "fighter_bf109_propeller",
+                             "fighter_bf109_hit", "shechengtaijin", "shechengwai"}) {
+      if (sound == duel.request) {
+        EXPECT_THAT(Times(Sounds(sound)), ElementsAre(duel.requested));
+      } else {
+        EXPECT_THAT(Sounds(sound), IsEmpty()) << sound;
+      }
+    }
+  }
+}
+
 TEST_F(OlderShells, FlakBurstsFollowAtRandomGapsUnderAStillView) {
   Wake(kFlak);
   Duel(kEffect, kEnemyTank, kTank, {{"hit_result", "Far"}});

@@ -182,6 +182,27 @@ TEST_F(OlderStagePanels, TheRequestedPanelDescribesOneStageAndRewardsTheCurrentO
   EXPECT_EQ(Pos(strip + "chengtouxiangbotton1").x, 5000);
 }
 
+TEST_F(OlderStagePanels, CardTilesCountTheirStarsByTheFacultyLevel) {
+  World(R"({"cards": {"104": {"rarity": 4, "max_generation": 5, "generation": 3,
+                              "faculty_levels": {"20": 1}},
+                      "105": {"rarity": 3}, "106": {"rarity": 2}}})");
+  SetStage(R"("awards": [{"card": 104}, {"card": 105}, {"card": 106}])");
+  SwitchTo(kRequested);
+  Open(kRequested);
+  const std::string strip = StripOn(kRequestedPanel + "_BlueBotton");
+  const auto stars = [&strip](Text tile) {
+    TextList pictures;
+    for (const SceneNode* star : Look(strip + tile + "blackbotton_textTR").children) {
+      pictures.push_back(star->picture);
+    }
+    return pictures;
+  };
+  EXPECT_THAT(stars("chengtouxiangbotton1"),
+              ElementsAre("zdjs-049", "zdjs-051", "zdjs-051", "zdjs-051", "zdjs-051"));
+  EXPECT_THAT(stars("zitouxiangbotton1"), ElementsAre("zdjs-049", "zdjs-051"));
+  EXPECT_THAT(stars("lantouxiangbotton1"), ElementsAre("zdjs-049"));
+}
+
 // The three panels: the older one in both layouts, and the requested one.
 struct Variant {
   Opener opener;
@@ -213,6 +234,8 @@ TEST_P(EachOlderStagePanel, ReportsItsRowsInItsOwnWay) {
   Require(Talent("CY_YY_9") + "," + Talent("CY_YY_8"));
   if (pictured) TagStage("95");
   const std::string panel = Open(opener);
+  EXPECT_EQ(Look(panel + "_NeedStringLabel_1").colour, pictured ? "SC_165" : "SC_003");
+  EXPECT_EQ(Look(panel + "_NeedStringLabel_2").colour, "IC_003");
 
   const Entries requests = Events(UI_RAID_REQUIREMENT_ROWS_LAYOUT);
   ASSERT_THAT(requests, SizeIs(opener == kRequested ? 2 : 1));
