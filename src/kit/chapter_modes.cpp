@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "host/production.h"
+#include "kit/battle_kind.h"
 #include "protocol/globals.h"
 
 namespace sortie {
@@ -18,7 +19,7 @@ bool IsMonteCarloMode(Text mode_code) {
 }
 
 bool IsSeniorBattle() {
-  return global::BATTLE_ATTACK_TYPE.String() == "PVE" &&
+  return CurrentBattleKind() == BattleKind::kStage &&
          ModeWord(ModeCodeOfLevel(global::CURRENT_PASSID.Int()), 2) == "SENIOR";
 }
 

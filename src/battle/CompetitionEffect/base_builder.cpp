@@ -13,6 +13,7 @@
 #include "host/models.h"
 #include "host/skills.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
 #include "kit/guide.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
@@ -50,10 +51,10 @@ struct NodeLists {
 
 bool OffersSkipping(const BaseDesign& design) {
   if (NoviceStepIsOpen(kFirstBattleStep)) return false;
-  const std::string kind = global::BATTLE_ATTACK_TYPE.String();
-  if (kind == "PVPREP" || kind == "PVE") return true;
+  const BattleKind kind = CurrentBattleKind();
+  if (kind == BattleKind::kRankedReplay || kind == BattleKind::kStage) return true;
   if (PackageSwitch("SKIP_BATTLE") || global::BATTLE_REPLAY.Bool()) return true;
-  return design.skips_ranked_battles && kind == "PVP" &&
+  return design.skips_ranked_battles && kind == BattleKind::kRanked &&
          GetCraftLv(kCommanderCraft) >= kLevelToSkipRankedBattles;
 }
 

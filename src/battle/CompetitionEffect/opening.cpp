@@ -7,6 +7,7 @@
 #include "battle/seasonal_event.h"
 #include "host/audio.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
 #include "kit/chapter_modes.h"
 #include "kit/requests.h"
 #include "protocol/fx_messages.h"
@@ -162,8 +163,7 @@ Millis PlayCrossWipe(Millis start, Pieces pieces) {
 }
 
 void FinishOpening(Millis banner_end) {
-  const bool has_boss =
-      global::BATTLE_ATTACK_TYPE.String() == "PVE" && global::PASS_BOSS_BOOL.Bool();
+  const bool has_boss = CurrentBattleKind() == BattleKind::kStage && global::PASS_BOSS_BOOL.Bool();
   CommonLog(has_boss ? "boss battle" : "no boss");
   if (has_boss) SendByRelay(banner_end, FX_BOSS_WARNING);
 

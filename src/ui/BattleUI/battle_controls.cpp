@@ -2,6 +2,7 @@
 #include "host/crafts.h"
 #include "host/messages.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
 #include "kit/node.h"
 #include "kit/requests.h"
 #include "protocol/globals.h"
@@ -28,11 +29,11 @@ void ShowBackFaces() { TurnBases(true); }
 void ShowFrontFaces() { TurnBases(false); }
 
 void SkipBattle() {
-  const std::string type = global::BATTLE_ATTACK_TYPE.String();
-  const bool ranked = type == "PVP";
+  const BattleKind kind = CurrentBattleKind();
+  const bool ranked = kind == BattleKind::kRanked;
   const Id level = GetCraftLv(kCommanderCraft);
   if (global::PASS_CONTROL.Bool() || global::BATTLE_REPLAY.Bool() || PackageSwitch("SKIP_BATTLE") ||
-      global::BOOL_DUMMY_BATTLE.Bool() || type == "PVPREP" ||
+      global::BOOL_DUMMY_BATTLE.Bool() || kind == BattleKind::kRankedReplay ||
       (ranked && level >= kRankedSkipLevel)) {
     SendMessageToScrambleChallengeDelay(0, SCRAMBLE_SKIP_TO_RESULT);
   } else if (ranked && level >= kRankedButtonLevel) {

@@ -4,6 +4,7 @@
 #include "host/messages.h"
 #include "host/texts.h"
 #include "kit/battle_awards.h"
+#include "kit/battle_kind.h"
 #include "kit/chapter_modes.h"
 #include "kit/forms.h"
 #include "kit/guide.h"
@@ -141,7 +142,7 @@ void LeaveRecordReplay() {
   TearDownSettlement();
   ClearAllSpriteFrames(0);
   SendMessageForUIDelay(0, UI_LEAVE_RECORD_REPLAY);
-  global::BATTLE_ATTACK_TYPE.Set("PVP");
+  SetBattleKind(BattleKind::kRanked);
 }
 
 void LeaveRankedSettlement() {
