@@ -3,6 +3,7 @@
 
 #include "battle/side.h"
 #include "host/messages.h"
+#include "protocol/battle_frame.h"
 
 namespace sortie::battle {
 
@@ -38,7 +39,7 @@ inline constexpr Tag kScoutingAttackTag = 123;
 // In this turn the reactions only record what happens.
 bool IsAllShotRound();
 
-inline constexpr Text kBattleQueue = "Competition";
+using frame::kBattleQueue;
 // The key of the looped machine-gun sound.
 inline constexpr Text kMachineGunLoop = "SOUND_MACHINEGUN";
 

@@ -1,4 +1,4 @@
-// The nodes that the battle screen builds and the playbacks find by name.
+// The nodes that the battle screen builds and the playbacks find by name, and the queue they share.
 #pragma once
 
 #include "host/types.h"
@@ -49,5 +49,8 @@ inline constexpr Text kWipeTail = "TankBattleUI_ImageBase_BackgroundLayer_Son";
 inline constexpr Text kSettlement = "Settlement";
 inline constexpr Text kQuickSettlement = "Main_InterfaceForm_InfoBG";
 inline constexpr Text kCombatDataPanel = "Main_InterfaceForm_Junior_CombatDataBG";
+
+// What the playbacks schedule joins this queue, and the end of the battle cleans it.
+inline constexpr Text kBattleQueue = "Competition";
 
 }  // namespace sortie::frame

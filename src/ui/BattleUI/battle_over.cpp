@@ -27,7 +27,7 @@ bool WasStoryBattle() { return Contains(StoryLevels(), global::JUBEN_PASS_ID.Int
 
 void ClearStageForStory() {
   RemoveUINode(0, kBattleLayer, false);
-  CleanupQueuePRI("Competition");
+  CleanupQueuePRI(frame::kBattleQueue);
   Node("Main_InterfaceForm_BattleBG_chapter_BattleBackBT3").Remove();
   Node("Main_InterfaceForm_lineupditu").Remove();
   Node(frame::kQuickSettlement + "_AwardInfo").Remove();
