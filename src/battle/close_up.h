@@ -21,6 +21,10 @@ struct CloseUp {
   std::string rarity_icon;
 };
 
+// Which of the duel's two close-ups a request asks for, in the message param `Type`.
+inline constexpr Text kAttackerCloseUp = "Attack";
+inline constexpr Text kDefenderCloseUp = "Defense";
+
 // The column of heads beside the close-up of an area attack's main target, and one head in it.
 inline constexpr Text kTargetPanel = "TankBattleUI_ImageBase_AOE_Base";
 std::string TargetHead(Unit unit, Text panel = kTargetPanel);
