@@ -31,6 +31,9 @@ void SetEffectType(EffectType type);
 constexpr bool IsBoardShot(EffectType type) {
   return type == EffectType::kCommon || type == EffectType::kRoundChange;
 }
+// Whether the shot is one of infantry: the global `ADD_EFFECT_TYPE`.
+bool IsFootmanShot();
+void MarkFootmanShot(bool footman);
 
 // Competition tags of skills.
 inline constexpr Tag kMoSkillTag = 122;

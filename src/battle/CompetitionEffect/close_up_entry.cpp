@@ -186,7 +186,7 @@ void ShowTarget(const Entry& entry) {
   ComeIn(entry, several ? 300000 : 180000);
   ShowName(entry, several);
   if (several) ShowTargetPanel(entry, targets);
-  if (global::ADD_EFFECT_TYPE.String() == "FOOTMAN" && global::BOOL_MACHINEGUN_EFFECT.Bool()) {
+  if (IsFootmanShot() && global::BOOL_MACHINEGUN_EFFECT.Bool()) {
     ShowMachineGun(entry);
   }
   Release(0);
