@@ -10,6 +10,11 @@ namespace sortie {
 bool SoundIsOn();
 bool MusicIsOn();
 bool VoiceIsOn();
+// The storage key of the server the player last chose.
+inline constexpr Text kStoredServerKey = "AREA_CODE";
+// That server and the current account, joined by "_": the heart of the keys that the device stores
+// for one player.
+std::string ServerAndAccount();
 
 // A one-shot sound, if "Sound" is on now.
 void PlaySound(Millis time, Text sound);

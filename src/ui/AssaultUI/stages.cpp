@@ -8,8 +8,8 @@
 #include "host/formations.h"
 #include "host/messages.h"
 #include "host/production.h"
-#include "host/system.h"
 #include "kit/card_totals.h"
+#include "kit/requests.h"
 #include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
@@ -161,8 +161,6 @@ void AnnounceCurrentStage(bool dummy_battle) {
   SendMessageToCardDelay(0, CARD_SET_CURRENT_LEVEL);
 }
 
-std::string ContinueKey() {
-  return Concat("AssaultContinue_", GetStorageKeyValue("AREA_CODE"), "_", GetCurrentAccountID());
-}
+std::string ContinueKey() { return Concat("AssaultContinue_", ServerAndAccount()); }
 
 }  // namespace sortie::assault_ui
