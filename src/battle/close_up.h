@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/types.h"
+#include "protocol/battle_frame.h"
 
 namespace sortie::battle {
 
@@ -32,8 +33,7 @@ std::string TargetHead(Unit unit, Text panel = kTargetPanel);
 // The gun with which a target's footmen resist infantry.
 inline constexpr Text kMachineGun = "TankBattleUI_ImageBase_MachineGun";
 
-// The host's caption, which leaves with any close-up.
-inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
+using frame::kCaptionBox;
 
 // The global param that is true while requests to remove the unit's close-up are to be dropped.
 std::string ImageStateKey(Unit unit);

@@ -43,8 +43,7 @@ inline constexpr Tag kScoutingAttackTag = 123;
 bool IsAllShotRound();
 
 using frame::kBattleQueue;
-// The key of the looped machine-gun sound.
-inline constexpr Text kMachineGunLoop = "SOUND_MACHINEGUN";
+using frame::kMachineGunLoop;
 
 // While it lives, what is scheduled joins the queue that the battle's end cancels.
 class QueueScope {

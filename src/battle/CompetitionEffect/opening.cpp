@@ -10,6 +10,7 @@
 #include "kit/battle_kind.h"
 #include "kit/chapter_modes.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
 #include "protocol/ui_messages.h"
@@ -103,7 +104,7 @@ void DrawSeasonalGift() {
 void ResetForBattle(Millis dialogue_time) {
   ResetBattleGlobals(dialogue_time);
   StopPlayMusic();
-  Node("AboveBottomFrame").Hide();
+  Node(frame::kBottomFrame).Hide();
   CommonLog("opening show");
 }
 

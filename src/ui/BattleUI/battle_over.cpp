@@ -29,7 +29,7 @@ void ClearStageForStory() {
   RemoveUINode(0, kBattleLayer, false);
   CleanupQueuePRI(frame::kBattleQueue);
   Node("Main_InterfaceForm_BattleBG_chapter_BattleBackBT3").Remove();
-  Node("Main_InterfaceForm_lineupditu").Remove();
+  Node(frame::kLineupScreen).Remove();
   Node(frame::kQuickSettlement + "_AwardInfo").Remove();
 }
 
@@ -60,7 +60,7 @@ UiMessageId Settlement(bool quick) { return quick ? UI_QUICK_SETTLEMENT : UI_SET
 
 void DispatchBattleOver() {
   RemoveFrame();
-  Node("Main_InterfaceForm_Junior_Telex").Remove();
+  Node(frame::kCaptionBox).Remove();
   global::Danweifang.Set(0);
 
   if (global::SHOW_END_DRAMA.Bool() && WasStoryBattle()) {

@@ -5,6 +5,7 @@
 #include "base/serial_params.h"
 #include "host/texts.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/node_data.h"
@@ -20,7 +21,6 @@ namespace sortie::assault_ui {
 namespace {
 
 constexpr double kScoreToSkip = 92;
-constexpr Text kLineupScreen = "Main_InterfaceForm_lineupditu";
 constexpr Text kLineupControls[] = {"_BattleBG_chapter_BattleBackBT3", "_BattleBG_chuji",
                                     "_lineup_chapter_ChangeBottom",
                                     "_lineup_chapter_EquipCondition_Button"};
@@ -84,8 +84,8 @@ bool MayEnter(const Entrance& entrance, Level stage) {
 }
 
 void CloseLineupScreen() {
-  if (!Node(kLineupScreen).Exists()) return;
-  Node(kLineupScreen).Remove();
+  if (!Node(frame::kLineupScreen).Exists()) return;
+  Node(frame::kLineupScreen).Remove();
   for (const Text control : kLineupControls) Node(kMainForm + control).Remove();
 }
 
