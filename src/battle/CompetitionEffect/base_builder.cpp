@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "base/serial_params.h"
 #include "battle/CompetitionEffect/board.h"
 #include "battle/playback.h"
 #include "battle/unit_model.h"
@@ -14,12 +13,12 @@
 #include "host/skills.h"
 #include "host/texts.h"
 #include "kit/battle_kind.h"
+#include "kit/card_tile.h"
 #include "kit/guide.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
-#include "protocol/invoke_ids.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 
@@ -267,13 +266,6 @@ Skill WeaponSkill(Unit unit) {
   return weapon;
 }
 
-std::string ClassIcon(Appearance appearance) {
-  SerialParamTable inputs;
-  setSerialParamTableItem(inputs, kPrimarySlot, BoxList{appearance, "JDDT_MARK"});
-  const std::string own = Request(INVOKE_APPEARANCE_ICON_FOR_CODE, inputs).Primary().String();
-  return own.empty() ? RaceClassIcon(appearance) : own;
-}
-
 void LogUnit(Unit unit) {
   for (const Faculty faculty : GetCompetitionUnitVisibleSkillFaculties(unit)) {
     CommonLog(Concat("faculty: ", faculty));
@@ -310,10 +302,6 @@ void DescribeUnit(const Node& face, Unit unit) {
 }
 
 }  // namespace
-
-std::string RaceClassIcon(Appearance appearance) {
-  return LastItem(RaceStyle(appearance), "CLASS_SMALL_ICON").Picture();
-}
 
 void BuildBoard(const BaseDesign& design) {
   const QueueScope queue;

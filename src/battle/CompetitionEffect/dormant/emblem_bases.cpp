@@ -4,6 +4,7 @@
 #include "battle/unit_model.h"
 #include "host/cards.h"
 #include "host/models.h"
+#include "kit/card_tile.h"
 #include "kit/styles.h"
 
 namespace sortie::competition_effect::dormant {
