@@ -130,10 +130,6 @@ IdList AttackFormation() { return GetCapsuleListInFormation(kAttackFormation, 1)
 
 double Tone(Card card) { return GetCardToneValue(card, 1); }
 
-double WithheldTone(Level stage, Card card) {
-  return TotalFor(GetChapterFormationExpense(stage, 0, kToneKind, kMetOrNot), card);
-}
-
 // Not in percentages, whose rounding would find 114 less 14 too little.
 bool IsTooTiredFor(Level stage, Card card) {
   return Tone(card) - WithheldTone(stage, card) < kRestedTone;

@@ -4,6 +4,7 @@
 
 #include "base/serial_params.h"
 #include "host/texts.h"
+#include "kit/card_totals.h"
 #include "kit/requests.h"
 #include "protocol/battle_frame.h"
 #include "protocol/globals.h"
