@@ -23,6 +23,13 @@ bool IsSeniorBattle() {
          ModeWord(ModeCodeOfLevel(global::CURRENT_PASSID.Int()), 2) == "SENIOR";
 }
 
+IdList ChaptersOfMode(Text mode_code) {
+  IdList chapters = GetChapterNum();
+  std::erase_if(chapters,
+                [=](Chapter chapter) { return GetChapterModeCode(chapter) != mode_code; });
+  return chapters;
+}
+
 IdList LevelsOfMode(Text mode_code) {
   for (const Chapter chapter : GetChapterNum()) {
     if (GetChapterModeCode(chapter) == mode_code) return GetChapterLevel(chapter);

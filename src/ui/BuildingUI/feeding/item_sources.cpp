@@ -4,6 +4,7 @@
 #include "host/crafts.h"
 #include "host/production.h"
 #include "host/texts.h"
+#include "kit/chapter_modes.h"
 #include "kit/forms.h"
 #include "kit/item_tile.h"
 #include "kit/requests.h"
@@ -80,13 +81,6 @@ void FillGeneratorRow(const Node& row, StyleItem way, Fund item) {
       .Keep(data::Base_Formula, formula)
       .Keep(data::Fund, item)
       .OnClick(MOUSE_ENTER_BY_CODE);
-}
-
-IdList ChaptersOfMode(Text mode_code) {
-  IdList chapters = GetChapterNum();
-  std::erase_if(chapters,
-                [=](Chapter chapter) { return GetChapterModeCode(chapter) != mode_code; });
-  return chapters;
 }
 
 void ShowVolume(const Node& row, const Node& window, Text mode_code) {
