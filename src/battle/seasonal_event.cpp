@@ -23,6 +23,4 @@ IdList OpenSeasonalRules() {
   return rules;
 }
 
-bool RuleHasTag(ProduceRule rule, Tag tag) { return !GetProduceRuleTags(rule, {tag}).empty(); }
-
 }  // namespace sortie::battle

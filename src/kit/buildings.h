@@ -16,6 +16,9 @@ inline constexpr Id kHiddenType = 8;
 
 bool DemandsMet(ProduceRule rule);
 bool CraftLevelsMet(ProduceRule rule);
+inline bool RuleHasTag(ProduceRule rule, Tag tag) {
+  return !GetProduceRuleTags(rule, {tag}).empty();
+}
 
 bool AtTopLevel(Craft building);
 // Of both lists only the first rule counts. The current rules are the level-up rules, or at the top

@@ -8,6 +8,7 @@
 #include "host/audio.h"
 #include "host/texts.h"
 #include "kit/battle_kind.h"
+#include "kit/buildings.h"
 #include "kit/chapter_modes.h"
 #include "kit/requests.h"
 #include "protocol/battle_frame.h"

@@ -4,6 +4,7 @@
 #include "host/crafts.h"
 #include "host/production.h"
 #include "host/texts.h"
+#include "kit/buildings.h"
 #include "kit/chapter_modes.h"
 #include "kit/forms.h"
 #include "kit/item_tile.h"
@@ -54,7 +55,7 @@ void FillMadeFromRow(const Node& row, Tag rules) {
   Label(0, row + "_Text", row, GetClientShow("CustomHint015"), 20).Pos(PictureCentre(kRowPicture));
   for (const ProduceRule rule : GetProduceRuleFromTag(rules)) {
     for (const Tag recipe : kRecipeTags) {
-      if (!GetProduceRuleTags(rule, {recipe}).empty()) row.Keep(data::ProduceLine, rule);
+      if (RuleHasTag(rule, recipe)) row.Keep(data::ProduceLine, rule);
     }
   }
   row.OnClick(MOUSE_ITEM_SOURCE_MADE_FROM);
