@@ -16,7 +16,6 @@
 namespace sortie::invoke {
 namespace {
 
-constexpr Tag kLevelCooldownTag = 11;
 constexpr Tag kStoryVolumeTag = 5001;
 
 // A count that stops at the match, and so takes in everything when there is none.

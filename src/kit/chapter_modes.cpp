@@ -37,9 +37,6 @@ IdList LevelsOfMode(Text mode_code) {
   return {};
 }
 
-bool LevelCooldownRuns() {
-  constexpr Tag kLevelCooldowns = 11;
-  return !GetCooldownFromTag(kLevelCooldowns, true).empty();
-}
+bool LevelCooldownRuns() { return !GetCooldownFromTag(kLevelCooldownTag, true).empty(); }
 
 }  // namespace sortie

@@ -18,6 +18,8 @@ IdList ChaptersOfMode(Text mode_code);
 IdList LevelsOfMode(Text mode_code);
 inline IdList StoryLevels() { return LevelsOfMode("HIDDEN"); }
 
+// The tag of the levels' cooldowns, and whether one of them runs.
+inline constexpr Tag kLevelCooldownTag = 11;
 bool LevelCooldownRuns();
 
 }  // namespace sortie
