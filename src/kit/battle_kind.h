@@ -1,6 +1,8 @@
 // What kind of battle is fought: the global `BATTLE_ATTACK_TYPE`.
 #pragma once
 
+#include "host/types.h"
+
 namespace sortie {
 
 enum class BattleKind { kStage, kRanked, kRankedReplay, kOther };
@@ -11,5 +13,9 @@ void SetBattleKind(BattleKind kind);
 constexpr bool IsAgainstPlayer(BattleKind kind) {
   return kind == BattleKind::kRanked || kind == BattleKind::kRankedReplay;
 }
+
+// The commander levels at which a ranked battle shows the skip button, and obeys it.
+inline constexpr Id kRankedButtonLevel = 20;
+inline constexpr Id kRankedSkipLevel = 35;
 
 }  // namespace sortie

@@ -28,7 +28,6 @@ using namespace battle;
 
 namespace {
 
-constexpr Id kLevelToSkipRankedBattles = 20;
 constexpr Tag kWeaponSkillTag = 121;
 
 // The names through which other handlers reach whole sets of nodes.
@@ -54,7 +53,7 @@ bool OffersSkipping(const BaseDesign& design) {
   if (kind == BattleKind::kRankedReplay || kind == BattleKind::kStage) return true;
   if (PackageSwitch("SKIP_BATTLE") || global::BATTLE_REPLAY.Bool()) return true;
   return design.skips_ranked_battles && kind == BattleKind::kRanked &&
-         GetCraftLv(kCommanderCraft) >= kLevelToSkipRankedBattles;
+         GetCraftLv(kCommanderCraft) >= kRankedButtonLevel;
 }
 
 void BuildSkipButton(NodeLists& lists) {

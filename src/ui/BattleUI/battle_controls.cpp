@@ -12,10 +12,6 @@
 namespace sortie::battle_ui {
 namespace {
 
-// The commander levels at which a ranked battle shows the skip button, and obeys it.
-constexpr Id kRankedButtonLevel = 20;
-constexpr Id kRankedSkipLevel = 35;
-
 void TurnBases(bool backs_up) {
   for (const std::string& back : global::BATTLE_UNIT_REVERSE.Strings())
     Node(back).Visible(backs_up);
