@@ -52,9 +52,10 @@ inline constexpr Text kQuickSettlement = "Main_InterfaceForm_InfoBG";
 inline constexpr Text kCombatDataPanel = "Main_InterfaceForm_Junior_CombatDataBG";
 
 // The host's nodes that the battle hides or removes: the main interface's bottom bar, the line-up
-// screen, and the caption that leaves with any close-up.
+// screen and its back button, and the caption that leaves with any close-up.
 inline constexpr Text kBottomFrame = "AboveBottomFrame";
 inline constexpr Text kLineupScreen = "Main_InterfaceForm_lineupditu";
+inline constexpr Text kLineupBackButton = "Main_InterfaceForm_BattleBG_chapter_BattleBackBT3";
 inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
 
 // What the playbacks schedule joins this queue, and the end of the battle cleans it.

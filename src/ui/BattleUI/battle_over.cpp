@@ -28,7 +28,7 @@ bool WasStoryBattle() { return Contains(StoryLevels(), global::JUBEN_PASS_ID.Int
 void ClearStageForStory() {
   RemoveUINode(0, kBattleLayer, false);
   CleanupQueuePRI(frame::kBattleQueue);
-  Node("Main_InterfaceForm_BattleBG_chapter_BattleBackBT3").Remove();
+  Node(frame::kLineupBackButton).Remove();
   Node(frame::kLineupScreen).Remove();
   Node(frame::kQuickSettlement + "_AwardInfo").Remove();
 }

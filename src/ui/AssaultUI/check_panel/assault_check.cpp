@@ -22,9 +22,9 @@ namespace sortie::assault_ui {
 namespace {
 
 constexpr double kScoreToSkip = 92;
-constexpr Text kLineupControls[] = {"_BattleBG_chapter_BattleBackBT3", "_BattleBG_chuji",
-                                    "_lineup_chapter_ChangeBottom",
-                                    "_lineup_chapter_EquipCondition_Button"};
+constexpr Text kLineupControls[] = {frame::kLineupBackButton, "Main_InterfaceForm_BattleBG_chuji",
+                                    "Main_InterfaceForm_lineup_chapter_ChangeBottom",
+                                    "Main_InterfaceForm_lineup_chapter_EquipCondition_Button"};
 
 // What the clicked control says. It is read first, because the panel may take the control away.
 struct Entrance {
@@ -87,7 +87,7 @@ bool MayEnter(const Entrance& entrance, Level stage) {
 void CloseLineupScreen() {
   if (!Node(frame::kLineupScreen).Exists()) return;
   Node(frame::kLineupScreen).Remove();
-  for (const Text control : kLineupControls) Node(kMainForm + control).Remove();
+  for (const Text control : kLineupControls) Node(control).Remove();
 }
 
 void DrawFormationButton(const Entrance& entrance) {

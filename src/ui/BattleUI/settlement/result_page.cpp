@@ -46,8 +46,8 @@ void EndFirstBattle() {
   FinishNoviceStep(kFirstBattleStep);
   Node(frame::kImageBase).Remove();
   RemoveUINode(0, kBattleLayer, false);
-  Node(kMainForm + "_BattleBG_chapter_BattleBackBT3").Remove();
-  Node(kMainForm + "_lineupditu").Remove();
+  Node(frame::kLineupBackButton).Remove();
+  Node(frame::kLineupScreen).Remove();
   Node(kSeniorForm + "_BGImage").Show();
   PlayDrama(kFirstBattleDrama, UI_FIRST_BATTLE_DRAMA_OVER);
 
