@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/types.h"
-#include "protocol/battle_frame.h"
+#include "protocol/forms.h"
 
 namespace sortie::battle {
 
@@ -32,8 +32,6 @@ std::string TargetHead(Unit unit, Text panel = kTargetPanel);
 
 // The gun with which a target's footmen resist infantry.
 inline constexpr Text kMachineGun = "TankBattleUI_ImageBase_MachineGun";
-
-using frame::kCaptionBox;
 
 // The global param that is true while requests to remove the unit's close-up are to be dropped.
 std::string ImageStateKey(Unit unit);

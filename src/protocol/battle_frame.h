@@ -51,12 +51,11 @@ inline constexpr Text kSettlement = "Settlement";
 inline constexpr Text kQuickSettlement = "Main_InterfaceForm_InfoBG";
 inline constexpr Text kCombatDataPanel = "Main_InterfaceForm_Junior_CombatDataBG";
 
-// The host's nodes that the battle hides or removes: the main interface's bottom bar, the line-up
-// screen and its back button, and the caption that leaves with any close-up.
+// The host's nodes that the battle hides or removes: the main interface's bottom bar, and the
+// line-up screen and its back button.
 inline constexpr Text kBottomFrame = "AboveBottomFrame";
 inline constexpr Text kLineupScreen = "Main_InterfaceForm_lineupditu";
 inline constexpr Text kLineupBackButton = "Main_InterfaceForm_BattleBG_chapter_BattleBackBT3";
-inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
 
 // What the playbacks schedule joins this queue, and the end of the battle cleans it.
 inline constexpr Text kBattleQueue = "Competition";

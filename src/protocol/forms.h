@@ -19,4 +19,10 @@ inline constexpr Text kSeniorForm = "Main_InterfaceForm_Senior";
 inline constexpr Text kDialogForm = "Main_InterfaceForm_Dialog";
 inline constexpr Text kNoviceForm = "Main_InterfaceForm_Novice";
 
+// The host's nodes that several modules find: its caption, which leaves with any close-up, the
+// drop-down button of the senior form, and the Monte Carlo screen.
+inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
+inline constexpr Text kDropDownButton = "Main_InterfaceForm_Senior_DropDownBT";
+inline constexpr Text kMonteCarloScreen = "Main_InterfaceForm_MonteCarloBG";
+
 }  // namespace sortie

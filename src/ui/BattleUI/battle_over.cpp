@@ -60,7 +60,7 @@ UiMessageId Settlement(bool quick) { return quick ? UI_QUICK_SETTLEMENT : UI_SET
 
 void DispatchBattleOver() {
   RemoveFrame();
-  Node(frame::kCaptionBox).Remove();
+  Node(kCaptionBox).Remove();
   global::Danweifang.Set(0);
 
   if (global::SHOW_END_DRAMA.Bool() && WasStoryBattle()) {

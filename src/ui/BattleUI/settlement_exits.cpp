@@ -52,7 +52,7 @@ void TearDownSettlement() {
 
 void RebuildMainInterface() {
   CreateMainForms();
-  Node(kSeniorForm + "_DropDownBT").Show();
+  Node(kDropDownButton).Show();
   TearDownSettlement();
 }
 
@@ -164,7 +164,7 @@ void ReturnToMonteCarlo() {
   const bool won = ClickedNode().Kept(data::Bool_Win).Bool();
   RebuildMainInterface();
   const Millis back = won ? ShowNotice(0, GetClientShow("MonteCarlo008")) : 0;
-  Node(kMainForm + "_MonteCarloBG", back).Show();
+  Node(kMonteCarloScreen, back).Show();
   SendMessageForUIDelay(back, UI_MONTECARLO_REFRESH);
 }
 

@@ -200,7 +200,7 @@ void OpenStarUpPanel(Version version) {
   const bool live = version == Version::kLive;
   const Card card = ClickedNode().Kept(data::Card_ID).Int();
   const StarUpCosts costs(card);
-  if (live) Node(kJuniorForm + "_Telex").Remove();
+  if (live) Node(kCaptionBox).Remove();
   Backdrop(kStarUpPanel, kJuniorForm, kClearColour, 500);
   const Node backdrop =
       FullScreen(0, kStarUpPanel + "_MaskBG", kStarUpPanel, "SC_140").TakeTouches();
