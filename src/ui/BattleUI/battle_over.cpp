@@ -10,6 +10,7 @@
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/battle_screen.h"
+#include "ui/BattleUI/settlement/quick_settlement.h"
 
 namespace sortie::battle_ui {
 namespace {
@@ -30,7 +31,7 @@ void ClearStageForStory() {
   CleanupQueuePRI(frame::kBattleQueue);
   Node(frame::kLineupBackButton).Remove();
   Node(frame::kLineupScreen).Remove();
-  Node(frame::kQuickSettlement + "_AwardInfo").Remove();
+  Node(settlement::kPanel).Remove();
 }
 
 IdList Epilogues(Level level) { return GetChapterLevelDramaList(level, "EPILOGUE"); }
