@@ -40,5 +40,8 @@ void PopBackButton(Millis time = 0);
 // The build's value for a key, "" when it has none, and whether that value is "ON".
 std::string PackageValue(Text key);
 bool PackageSwitch(Text key);
+// The build's switches that several modules ask.
+inline constexpr Text kSkipBattleSwitch = "SKIP_BATTLE";
+inline constexpr Text kExtraAttributeSwitch = "ATTRI_EXTRA_MODE";
 
 }  // namespace sortie

@@ -51,7 +51,7 @@ bool OffersSkipping(const BaseDesign& design) {
   if (NoviceStepIsOpen(kFirstBattleStep)) return false;
   const BattleKind kind = CurrentBattleKind();
   if (kind == BattleKind::kRankedReplay || kind == BattleKind::kStage) return true;
-  if (PackageSwitch("SKIP_BATTLE") || global::BATTLE_REPLAY.Bool()) return true;
+  if (PackageSwitch(kSkipBattleSwitch) || global::BATTLE_REPLAY.Bool()) return true;
   return design.skips_ranked_battles && kind == BattleKind::kRanked &&
          GetCraftLv(kCommanderCraft) >= kRankedButtonLevel;
 }

@@ -28,9 +28,9 @@ void SkipBattle() {
   const BattleKind kind = CurrentBattleKind();
   const bool ranked = kind == BattleKind::kRanked;
   const Id level = GetCraftLv(kCommanderCraft);
-  if (global::PASS_CONTROL.Bool() || global::BATTLE_REPLAY.Bool() || PackageSwitch("SKIP_BATTLE") ||
-      global::BOOL_DUMMY_BATTLE.Bool() || kind == BattleKind::kRankedReplay ||
-      (ranked && level >= kRankedSkipLevel)) {
+  if (global::PASS_CONTROL.Bool() || global::BATTLE_REPLAY.Bool() ||
+      PackageSwitch(kSkipBattleSwitch) || global::BOOL_DUMMY_BATTLE.Bool() ||
+      kind == BattleKind::kRankedReplay || (ranked && level >= kRankedSkipLevel)) {
     SendMessageToScrambleChallengeDelay(0, SCRAMBLE_SKIP_TO_RESULT);
   } else if (ranked && level >= kRankedButtonLevel) {
     ShowWarningToast(GetClientShow("BattleInfo012", {Concat(kRankedSkipLevel)}));

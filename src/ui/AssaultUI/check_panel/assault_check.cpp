@@ -119,7 +119,7 @@ void OfferSkipping(const Entrance& entrance, Level stage) {
   const bool was_on = global::SKIP_BATTLE_BOOL.Bool();
   const bool earned =
       entrance.semaphore && GetChapterLevelAchievementAssess(stage, kScoreMeasure) >= kScoreToSkip;
-  if (!earned && !PackageSwitch("SKIP_BATTLE")) {
+  if (!earned && !PackageSwitch(kSkipBattleSwitch)) {
     if (was_on) global::SKIP_BATTLE_BOOL.Set(false);
     return;
   }

@@ -31,7 +31,7 @@ void DrawCard(const Node& panel, Fund item) {
       .TakeTouches();
   DrawItemCardPicture(card, kPlainItemFrame, item, LastItem(FundStyles(item), "EQUTYPE").Picture());
   DrawItemCardTexts(card, item,
-                    {.named_by_position = true, .fit_names = PackageSwitch("ATTRI_EXTRA_MODE")});
+                    {.named_by_position = true, .fit_names = PackageSwitch(kExtraAttributeSwitch)});
   const Node close = Button(0, card + "_BT", card, kButton)
                          .Pos(Within(kItemCard, 50, 9))
                          .OnClick(MOUSE_ITEM_SOURCE_CLOSE);
