@@ -93,5 +93,8 @@ Style FieldStyle(Id field_type) {
 }
 
 std::string HeadSquare(Model model) { return LastItem(ModelStyle(model), "Head_Square").Picture(); }
+std::string SideMiniature(Model model) {
+  return LastItem(ModelStyle(model), "SIDE_MINI").Picture();
+}
 
 }  // namespace sortie

@@ -60,7 +60,7 @@ Node DrawToneBar(const Node& slot, Card card, double centre) {
 }
 
 void DrawSidePortrait(const Node& slot, Card card, Point2D corner) {
-  const std::string picture = LastItem(ModelStyle(GetCardModelId(card)), "SIDE_MINI").Picture();
+  const std::string picture = SideMiniature(GetCardModelId(card));
   const Node portrait = Sprite(0, slot + "_Icon", slot, picture).Anchor(100, 100).Pos(corner);
   Sprite(0, portrait + "_TankRank", portrait, GetRareResource(GetCardGenerationRare(card, 1), 1))
       .Anchor(0, 0)
