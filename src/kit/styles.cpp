@@ -96,5 +96,6 @@ std::string HeadSquare(Model model) { return LastItem(ModelStyle(model), "Head_S
 std::string SideMiniature(Model model) {
   return LastItem(ModelStyle(model), "SIDE_MINI").Picture();
 }
+std::string EquipmentType(Fund fund) { return LastItem(FundStyles(fund), "EQUTYPE").Picture(); }
 
 }  // namespace sortie

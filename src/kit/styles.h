@@ -56,5 +56,7 @@ Style FieldStyle(Id field_type);
 // The "Head_Square" and "SIDE_MINI" pictures; "" when the model has none.
 std::string HeadSquare(Model model);
 std::string SideMiniature(Model model);
+// The "EQUTYPE" picture of the fund's styles; "" when they have none.
+std::string EquipmentType(Fund fund);
 
 }  // namespace sortie

@@ -83,7 +83,7 @@ void DrawMaterial(const Node& panel, int index, const ui::Price& cost, Point2D p
   const Node frame = Sprite(0, Concat(panel, "_Material", index + 1), panel, kItemPlate).Pos(place);
   Sprite(0, frame + "_Itembottom", frame, kPlainItemFrame).Pos(PictureCentre(kItemPlate));
   Sprite(0, frame + "_ItemIcon", frame, FundIcon(cost.fund)).Pos(PictureCentre(kItemPlate));
-  TypeMark(frame, LastItem(FundStyles(cost.fund), "EQUTYPE").Picture());
+  TypeMark(frame, EquipmentType(cost.fund));
 
   const Node count = Label(0, Concat(panel, "_MaterialText", index + 1), panel,
                            Concat(getFundValue(cost.fund), "/", cost.amount), 18)

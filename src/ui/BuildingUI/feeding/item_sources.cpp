@@ -29,7 +29,7 @@ void DrawCard(const Node& panel, Fund item) {
   const Node card = Sprite(0, panel + "_Bottom", panel, kItemCard).Pos(OnScreen(28, 50));
   Layer(0, card + "_Mask", card, kClearColour, PictureWidth(kItemCard), PictureHeight(kItemCard))
       .TakeTouches();
-  DrawItemCardPicture(card, kPlainItemFrame, item, LastItem(FundStyles(item), "EQUTYPE").Picture());
+  DrawItemCardPicture(card, kPlainItemFrame, item, EquipmentType(item));
   DrawItemCardTexts(card, item,
                     {.named_by_position = true, .fit_names = PackageSwitch(kExtraAttributeSwitch)});
   const Node close = Button(0, card + "_BT", card, kButton)
