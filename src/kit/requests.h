@@ -29,7 +29,9 @@ void ShowToast(Text text, Millis time = 0);
 void ShowToastAtOnce(Text text);
 // In the style of a refusal.
 void ShowWarningToast(Text text);
-// `type` is "Connect" or "Load".
+// The two kinds of wait box.
+inline constexpr Text kConnectingWait = "Connect";
+inline constexpr Text kLoadingWait = "Load";
 void ShowWaitBox(Text type, Millis time = 0);
 void HideWaitBox(Millis time = 0);
 
