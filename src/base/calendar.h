@@ -5,6 +5,10 @@
 
 namespace sortie {
 
+inline constexpr double kSecondsPerMinute = 60;
+inline constexpr double kSecondsPerHour = 3600;
+inline constexpr double kSecondsPerDay = 86400;
+
 struct CalendarTime {
   Id year, month, day, hour, minute, second;
 
@@ -28,7 +32,7 @@ Id GetWDay(Seconds time);
 constexpr double DiffTime(double time, double earlier) { return time - earlier; }
 constexpr double AddTime(double time, double span) { return time + span; }
 constexpr double CreateDiff(double hours, double minutes, double seconds) {
-  return hours * 3600 + minutes * 60 + seconds;
+  return hours * kSecondsPerHour + minutes * kSecondsPerMinute + seconds;
 }
 
 }  // namespace sortie

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/types.h"
+#include "protocol/forms.h"
 
 namespace sortie::battle {
 
@@ -21,15 +22,16 @@ struct CloseUp {
   std::string rarity_icon;
 };
 
+// Which of the duel's two close-ups a request asks for, in the message param `Type`.
+inline constexpr Text kAttackerCloseUp = "Attack";
+inline constexpr Text kDefenderCloseUp = "Defense";
+
 // The column of heads beside the close-up of an area attack's main target, and one head in it.
 inline constexpr Text kTargetPanel = "TankBattleUI_ImageBase_AOE_Base";
 std::string TargetHead(Unit unit, Text panel = kTargetPanel);
 
 // The gun with which a target's footmen resist infantry.
 inline constexpr Text kMachineGun = "TankBattleUI_ImageBase_MachineGun";
-
-// The host's caption, which leaves with any close-up.
-inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
 
 // The global param that is true while requests to remove the unit's close-up are to be dropped.
 std::string ImageStateKey(Unit unit);

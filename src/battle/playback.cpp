@@ -15,6 +15,7 @@ namespace {
 
 // In the order of EffectType.
 constexpr std::array<Text, 5> kEffectTypeNames = {"", "COMMON", "ROUNDCHANGE", "ROLL", "FEATURE"};
+constexpr Text kFootmanShot = "FOOTMAN";
 
 }  // namespace
 
@@ -28,6 +29,9 @@ EffectType CurrentEffectType() {
 void SetEffectType(EffectType type) {
   global::BATTLE_EFFECT_TYPE.Set(kEffectTypeNames[static_cast<std::size_t>(type)]);
 }
+
+bool IsFootmanShot() { return global::ADD_EFFECT_TYPE.String() == kFootmanShot; }
+void MarkFootmanShot(bool footman) { global::ADD_EFFECT_TYPE.Set(footman ? kFootmanShot : ""); }
 
 bool IsAllShotRound() { return GetCompetitionTurn() == global::ALL_SHOT_ROUND.Int(); }
 

@@ -3,6 +3,7 @@
 
 #include "battle/side.h"
 #include "host/messages.h"
+#include "protocol/battle_frame.h"
 
 namespace sortie::battle {
 
@@ -30,6 +31,9 @@ void SetEffectType(EffectType type);
 constexpr bool IsBoardShot(EffectType type) {
   return type == EffectType::kCommon || type == EffectType::kRoundChange;
 }
+// Whether the shot is one of infantry: the global `ADD_EFFECT_TYPE`.
+bool IsFootmanShot();
+void MarkFootmanShot(bool footman);
 
 // Competition tags of skills.
 inline constexpr Tag kMoSkillTag = 122;
@@ -38,9 +42,8 @@ inline constexpr Tag kScoutingAttackTag = 123;
 // In this turn the reactions only record what happens.
 bool IsAllShotRound();
 
-inline constexpr Text kBattleQueue = "Competition";
-// The key of the looped machine-gun sound.
-inline constexpr Text kMachineGunLoop = "SOUND_MACHINEGUN";
+using frame::kBattleQueue;
+using frame::kMachineGunLoop;
 
 // While it lives, what is scheduled joins the queue that the battle's end cancels.
 class QueueScope {

@@ -1,6 +1,7 @@
 #include "battle/seasonal_event.h"
 
 #include "base/serial_params.h"
+#include "kit/battle_kind.h"
 #include "kit/chapter_modes.h"
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
@@ -8,7 +9,7 @@
 namespace sortie::battle {
 
 bool BattleCanDropGifts() {
-  if (global::BATTLE_ATTACK_TYPE.String() != "PVE") return false;
+  if (CurrentBattleKind() != BattleKind::kStage) return false;
   const std::string mode = GetChapterModeCode(global::CURRENT_CHAPTER_ID.Int());
   return ModeWord(mode, 2) != "SIM" && !global::BATTLE_REPLAY.Bool();
 }
@@ -21,7 +22,5 @@ IdList OpenSeasonalRules() {
       rules, [](ProduceRule rule) { return !GetProduceLineDemand(rule, kAnyKind, true).empty(); });
   return rules;
 }
-
-bool RuleHasTag(ProduceRule rule, Tag tag) { return !GetProduceRuleTags(rule, {tag}).empty(); }
 
 }  // namespace sortie::battle

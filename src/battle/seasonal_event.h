@@ -11,6 +11,5 @@ bool BattleCanDropGifts();
 bool SeasonalEventIsOpen();
 // The event's rules that have no unmet demand, in table order.
 IdList OpenSeasonalRules();
-bool RuleHasTag(ProduceRule rule, Tag tag);
 
 }  // namespace sortie::battle

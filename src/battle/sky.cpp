@@ -3,12 +3,13 @@
 #include "base/numbers.h"
 #include "battle/unit_base.h"
 #include "host/messages.h"
+#include "kit/forms.h"
 
 namespace sortie::battle::sky {
 namespace {
 
 Node ClearLayer(Text name, Text parent) {
-  return Layer(0, name, parent, "IC_013", ScreenWidth(), ScreenHeight());
+  return Layer(0, name, parent, kClearColour, ScreenWidth(), ScreenHeight());
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "battle/close_up.h"
 #include "battle/unit_model.h"
+#include "kit/forms.h"
 #include "kit/styles.h"
 
 namespace sortie::battle {
 
 Node TargetPanel(Text name, Text parent) {
-  return Layer(0, name, parent, "IC_013", 120000, 0).Anchor(0, 0);
+  return Layer(0, name, parent, kClearColour, 120000, 0).Anchor(0, 0);
 }
 
 void AddTargetHead(Text panel, Unit unit, Side side, double x, double scale) {

@@ -11,6 +11,9 @@ inline constexpr Fund kDiamonds = 1000;
 // Fund types.
 inline constexpr Id kMoneyType = 4;
 inline constexpr Id kBagItemType = 5;
+// Never collected from a building, and never shown.
+inline constexpr Id kStoreOnlyType = 6;
+inline constexpr Id kHiddenType = 8;
 
 std::string GetFundName(Fund fund);
 std::string GetFundAchievementDescription(Fund fund);

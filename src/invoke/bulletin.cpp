@@ -49,8 +49,7 @@ bool RunsVersion(Text major_and_minor) {
 }
 
 bool HasRated(Text version) {
-  const std::string key =
-      Concat(GetStorageKeyValue("AREA_CODE"), "_", GetCurrentAccountID(), "_PINGJIA");
+  const std::string key = Concat(ServerAndAccount(), "_PINGJIA");
   return GetStorageKeyValue(key) == Concat(version, "YES");
 }
 

@@ -9,6 +9,7 @@
 #include "host/models.h"
 #include "host/skills.h"
 #include "invoke/serving.h"
+#include "kit/ammunition.h"
 #include "kit/paged_lists.h"
 #include "kit/styles.h"
 #include "protocol/globals.h"
@@ -61,20 +62,9 @@ void FilterByFeatures(const GlobalKey& selection, Needs needs,
   FilterCards(selection.List(), [&](const IdList& cards) { return Where(cards, passes); });
 }
 
-IdList Ammunition(Card card, bool in_catalogue) {
+IdList AmmunitionShown(Card card, bool in_catalogue) {
   const Id generation = GenerationShown(card, in_catalogue);
-  const Id level = in_catalogue ? 1 : CardFacultySkillLv(card, kShellCategory);
-  IdList funds;
-  for (const Train train : GetCapsuleTrainForTrend(card, generation, kShellCategory)) {
-    for (const Id trend : GetTrendRangeFromTrain(train, kShellCategory)) {
-      const Faculty talent = GetCardGenerateTalentIDEx(card, generation, kShellCategory, trend);
-      for (const Skill skill : GetFacultySkillList(talent, level)) {
-        const ResourceList costs = GetSkillConsume(skill, 2, kFundKind, kMetOrNot);
-        if (!costs.empty()) funds.push_back(GetFundFromResourceStruct(costs.front()));
-      }
-    }
-  }
-  return funds;
+  return Ammunition(card, generation, in_catalogue ? 1 : CardFacultySkillLv(card, kShellCategory));
 }
 
 IdList TechnologyTags(Card card, bool in_catalogue) {
@@ -204,7 +194,7 @@ class OptionFilter {
 
 }  // namespace
 
-void FilterByShell(Needs needs) { FilterByFeatures(global::FILTER_SHELL, needs, Ammunition); }
+void FilterByShell(Needs needs) { FilterByFeatures(global::FILTER_SHELL, needs, AmmunitionShown); }
 void FilterByAnti(Needs needs) { FilterByFeatures(global::FILTER_ANTI, needs, TechnologyTags); }
 
 void FilterByTalent(Needs needs) {

@@ -16,13 +16,7 @@
 namespace sortie::invoke {
 namespace {
 
-constexpr Tag kLevelCooldownTag = 11;
 constexpr Tag kStoryVolumeTag = 5001;
-
-IdList ChaptersOfMode(Text mode_code) {
-  return Where(GetChapterNum(),
-               [mode_code](Chapter chapter) { return GetChapterModeCode(chapter) == mode_code; });
-}
 
 // A count that stops at the match, and so takes in everything when there is none.
 template <class T, class Value>

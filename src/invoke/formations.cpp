@@ -7,6 +7,7 @@
 #include "host/cards.h"
 #include "host/challenge_records.h"
 #include "invoke/serving.h"
+#include "kit/battle_kind.h"
 #include "kit/styles.h"
 #include "protocol/globals.h"
 
@@ -35,15 +36,16 @@ bool IsAvengedDefeat(ScrambleRecord record) {
 
 // Of the player's line-up, in slot order.
 IdList BattleGenerations() {
-  const std::string battle = global::BATTLE_ATTACK_TYPE.String();
+  const BattleKind battle = CurrentBattleKind();
   IdList generations;
-  if (battle == "PVPREP") {
+  if (battle == BattleKind::kRankedReplay) {
     std::ranges::transform(
         GetScrambleChallengeRecordSquenceCapsule(global::CURRENT_SCRAMBLE_ID.Int(), 1),
         std::back_inserter(generations), GetAbsorbeCapsuleGenerate);
   } else {
-    std::ranges::transform(battle == "PVP" ? GetCapsuleListInFormation(kAttackFormation, 1)
-                                           : global::CARD_ARRAY_INBATTLE.Ids(),
+    std::ranges::transform(battle == BattleKind::kRanked
+                               ? GetCapsuleListInFormation(kAttackFormation, 1)
+                               : global::CARD_ARRAY_INBATTLE.Ids(),
                            std::back_inserter(generations), GetCardGeneration);
   }
   return generations;

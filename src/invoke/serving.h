@@ -31,10 +31,6 @@ inline bool AskIsSenior(Fund fund) {
   return Request(INVOKE_IS_SENIOR_FUND, Slots({{slot::kItem, fund}}))[slot::kSenior].Bool();
 }
 
-inline bool RuleHasTag(ProduceRule rule, Tag tag) {
-  return !GetProduceRuleTags(rule, {tag}).empty();
-}
-
 template <class Test>
 IdList Where(IdList ids, Test test) {
   std::erase_if(ids, [&test](Id id) { return !test(id); });

@@ -42,7 +42,7 @@ void MaskComparisonSigns() {
 }
 
 void ExtraAttributeMode() {
-  Reply(PackageSwitch("ATTRI_EXTRA_MODE") ||
+  Reply(PackageSwitch(kExtraAttributeSwitch) ||
         Contains(kExtraAttributeLanguages, GetSystemLanguageId()));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/crafts.h"
+#include "host/funds.h"
 #include "host/production.h"
 
 namespace sortie {
@@ -10,12 +11,11 @@ inline constexpr Style kBaseMapStyle = 358001;
 inline constexpr Craft kHarbour = 18505;
 inline constexpr Craft kWorkBuilding = 18506;
 
-// The fund types that are never collected from a building.
-inline constexpr Id kStoreOnlyType = 6;
-inline constexpr Id kHiddenType = 8;
-
 bool DemandsMet(ProduceRule rule);
 bool CraftLevelsMet(ProduceRule rule);
+inline bool RuleHasTag(ProduceRule rule, Tag tag) {
+  return !GetProduceRuleTags(rule, {tag}).empty();
+}
 
 bool AtTopLevel(Craft building);
 // Of both lists only the first rule counts. The current rules are the level-up rules, or at the top

@@ -75,7 +75,9 @@ void DrawRarityBadge(const Node& frame, Id rarity) {
 }
 
 void OpenCardInfoOnClick(const Node& tile, Card card) {
-  tile.Keep(data::HarbourCard, card).Keep(data::Type1, "Chapter").OnClick(MOUSE_CARD_INFO);
+  tile.Keep(data::HarbourCard, card)
+      .Keep(data::Type1, data::kChapterAward)
+      .OnClick(MOUSE_CARD_INFO);
 }
 
 }  // namespace sortie

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/chapters.h"
 #include "host/resources.h"
 
 namespace sortie {
@@ -11,6 +12,11 @@ inline double TotalFor(const ResourceList& entries, Card card) {
     if (GetCapsuleFromResourceStruct(entry) == card) total += GetValueFromResourceStruct(entry);
   }
   return total;
+}
+
+// The tone that a stage withholds from the card when its formation attacks there.
+inline double WithheldTone(Level stage, Card card) {
+  return TotalFor(GetChapterFormationExpense(stage, 0, kToneKind, kMetOrNot), card);
 }
 
 }  // namespace sortie

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "host/production.h"
+#include "kit/battle_kind.h"
 #include "protocol/globals.h"
 
 namespace sortie {
@@ -18,8 +19,15 @@ bool IsMonteCarloMode(Text mode_code) {
 }
 
 bool IsSeniorBattle() {
-  return global::BATTLE_ATTACK_TYPE.String() == "PVE" &&
+  return CurrentBattleKind() == BattleKind::kStage &&
          ModeWord(ModeCodeOfLevel(global::CURRENT_PASSID.Int()), 2) == "SENIOR";
+}
+
+IdList ChaptersOfMode(Text mode_code) {
+  IdList chapters = GetChapterNum();
+  std::erase_if(chapters,
+                [=](Chapter chapter) { return GetChapterModeCode(chapter) != mode_code; });
+  return chapters;
 }
 
 IdList LevelsOfMode(Text mode_code) {
@@ -29,9 +37,6 @@ IdList LevelsOfMode(Text mode_code) {
   return {};
 }
 
-bool LevelCooldownRuns() {
-  constexpr Tag kLevelCooldowns = 11;
-  return !GetCooldownFromTag(kLevelCooldowns, true).empty();
-}
+bool LevelCooldownRuns() { return !GetCooldownFromTag(kLevelCooldownTag, true).empty(); }
 
 }  // namespace sortie

@@ -13,10 +13,13 @@ bool IsMonteCarloMode(Text mode_code);
 // Whether the current battle is a stage battle in a SENIOR chapter.
 bool IsSeniorBattle();
 
-// The levels of the first chapter with exactly this mode code.
+// The chapters with exactly this mode code, in the host's order, and the levels of the first.
+IdList ChaptersOfMode(Text mode_code);
 IdList LevelsOfMode(Text mode_code);
 inline IdList StoryLevels() { return LevelsOfMode("HIDDEN"); }
 
+// The tag of the levels' cooldowns, and whether one of them runs.
+inline constexpr Tag kLevelCooldownTag = 11;
 bool LevelCooldownRuns();
 
 }  // namespace sortie

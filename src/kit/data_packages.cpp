@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "host/params.h"
+
 namespace sortie {
+namespace {
+
+constexpr Text kBarKey = "ANTI-QZ";
+
+}  // namespace
+
+bool AlternativePackIsBarred() { return GetStorageKeyValue(kBarKey) == "ON"; }
+void BarAlternativePack() { SetStorageKeyValue(kBarKey, "ON"); }
 
 TextList ForcedPacks() { return GetDataPackageGroupEntryList("force"); }
 

@@ -17,4 +17,8 @@ bool NeedsFetching(Text pack);
 // Whether that holds for any pack of the resource code.
 bool CodeNeedsDownload(Text code);
 
+// The storage value ANTI-QZ, which also hides the voice actors. Nothing switches it back.
+bool AlternativePackIsBarred();
+void BarAlternativePack();
+
 }  // namespace sortie

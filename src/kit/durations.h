@@ -3,11 +3,9 @@
 
 #include <string>
 
-namespace sortie {
+#include "base/calendar.h"
 
-inline constexpr double kSecondsPerMinute = 60;
-inline constexpr double kSecondsPerHour = 3600;
-inline constexpr double kSecondsPerDay = 86400;
+namespace sortie {
 
 std::string ShortDurationText(double seconds);
 std::string LongDurationText(double seconds);

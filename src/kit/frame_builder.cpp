@@ -55,7 +55,7 @@ void BuildTerrainButton() {
   ExplainOnClick(button, "Land");
 
   const double top =
-      PictureHeight(kTerrainPicture) - (PackageSwitch("ATTRI_EXTRA_MODE") ? 0 : 5000);
+      PictureHeight(kTerrainPicture) - (PackageSwitch(kExtraAttributeSwitch) ? 0 : 5000);
   double line = 0;
   for (const StyleItem item : ItemsOf(CurrentFieldStyle(), "TERRAIN_TEXT")) {
     Label(0, Concat(frame::kTerrainButton, "_Text_", line + 1), button, item.Words(), 18)

@@ -36,9 +36,9 @@ void ClearGuide() { SendMessageForUIDelay(0, UI_CLEAR_GUIDE); }
 
 void PlayDrama(Drama drama, UiMessageId next) {
   param::DRAMA_ID.Set(drama);
-  SetMessageParam("KEY_ARRAY", BoxList{});
-  SetMessageParam("VALUE_ARRAY", BoxList{});
-  SetMessageParam("NEXT_INFO", next);
+  param::KEY_ARRAY.Set(BoxList{});
+  param::VALUE_ARRAY.Set(BoxList{});
+  param::NEXT_INFO.Set(next);
   SendMessageForUIDelay(0, UI_PLAY_DRAMA);
 }
 

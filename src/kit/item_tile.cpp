@@ -99,7 +99,9 @@ Card DrawCostumeHead(const Node& icon, Text parent, Fund fund) {
 }
 
 void OpenItemInfoOnClick(const Node& tile, Fund fund) {
-  tile.Keep(data::HarbourItem, fund).Keep(data::Type1, "Chapter").OnClick(MOUSE_ITEM_INFO);
+  tile.Keep(data::HarbourItem, fund)
+      .Keep(data::Type1, data::kChapterAward)
+      .OnClick(MOUSE_ITEM_INFO);
 }
 
 void PreviewCostumeOnClick(const Node& tile, Fund fund, Card card) {

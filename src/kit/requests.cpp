@@ -1,8 +1,10 @@
 #include "kit/requests.h"
 
 #include "base/lists.h"
+#include "base/text.h"
 #include "host/audio.h"
 #include "host/messages.h"
+#include "host/system.h"
 #include "host/texts.h"
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
@@ -12,6 +14,10 @@ namespace sortie {
 bool SoundIsOn() { return GetStorageKeyValue("Sound") == "On"; }
 bool MusicIsOn() { return GetStorageKeyValue("Music") == "On"; }
 bool VoiceIsOn() { return GetStorageKeyValue("Voice") == "On"; }
+
+std::string ServerAndAccount() {
+  return Concat(GetStorageKeyValue(kStoredServerKey), "_", GetCurrentAccountID());
+}
 
 void PlaySound(Millis time, Text sound) {
   if (SoundIsOn()) PlaySoundEffectDelay(time, sound, false);

@@ -10,6 +10,11 @@ namespace sortie {
 bool SoundIsOn();
 bool MusicIsOn();
 bool VoiceIsOn();
+// The storage key of the server the player last chose.
+inline constexpr Text kStoredServerKey = "AREA_CODE";
+// That server and the current account, joined by "_": the heart of the keys that the device stores
+// for one player.
+std::string ServerAndAccount();
 
 // A one-shot sound, if "Sound" is on now.
 void PlaySound(Millis time, Text sound);
@@ -24,7 +29,9 @@ void ShowToast(Text text, Millis time = 0);
 void ShowToastAtOnce(Text text);
 // In the style of a refusal.
 void ShowWarningToast(Text text);
-// `type` is "Connect" or "Load".
+// The two kinds of wait box.
+inline constexpr Text kConnectingWait = "Connect";
+inline constexpr Text kLoadingWait = "Load";
 void ShowWaitBox(Text type, Millis time = 0);
 void HideWaitBox(Millis time = 0);
 
@@ -35,5 +42,8 @@ void PopBackButton(Millis time = 0);
 // The build's value for a key, "" when it has none, and whether that value is "ON".
 std::string PackageValue(Text key);
 bool PackageSwitch(Text key);
+// The build's switches that several modules ask.
+inline constexpr Text kSkipBattleSwitch = "SKIP_BATTLE";
+inline constexpr Text kExtraAttributeSwitch = "ATTRI_EXTRA_MODE";
 
 }  // namespace sortie

@@ -93,5 +93,9 @@ Style FieldStyle(Id field_type) {
 }
 
 std::string HeadSquare(Model model) { return LastItem(ModelStyle(model), "Head_Square").Picture(); }
+std::string SideMiniature(Model model) {
+  return LastItem(ModelStyle(model), "SIDE_MINI").Picture();
+}
+std::string EquipmentType(Fund fund) { return LastItem(FundStyles(fund), "EQUTYPE").Picture(); }
 
 }  // namespace sortie

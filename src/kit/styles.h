@@ -53,7 +53,10 @@ Style RaceStyle(Appearance appearance);
 // The field type's first style, or the default field style.
 Style FieldStyle(Id field_type);
 
-// The "Head_Square" picture; "" when the model has none.
+// The "Head_Square" and "SIDE_MINI" pictures; "" when the model has none.
 std::string HeadSquare(Model model);
+std::string SideMiniature(Model model);
+// The "EQUTYPE" picture of the fund's styles; "" when they have none.
+std::string EquipmentType(Fund fund);
 
 }  // namespace sortie

@@ -1,4 +1,5 @@
-// The nodes that the battle screen builds and the playbacks find by name.
+// What the battle screen and the playbacks know by name: the nodes that the screen builds, the
+// host's nodes around them, the queue and the looped sound.
 #pragma once
 
 #include "host/types.h"
@@ -49,5 +50,16 @@ inline constexpr Text kWipeTail = "TankBattleUI_ImageBase_BackgroundLayer_Son";
 inline constexpr Text kSettlement = "Settlement";
 inline constexpr Text kQuickSettlement = "Main_InterfaceForm_InfoBG";
 inline constexpr Text kCombatDataPanel = "Main_InterfaceForm_Junior_CombatDataBG";
+
+// The host's nodes that the battle hides or removes: the main interface's bottom bar, and the
+// line-up screen and its back button.
+inline constexpr Text kBottomFrame = "AboveBottomFrame";
+inline constexpr Text kLineupScreen = "Main_InterfaceForm_lineupditu";
+inline constexpr Text kLineupBackButton = "Main_InterfaceForm_BattleBG_chapter_BattleBackBT3";
+
+// What the playbacks schedule joins this queue, and the end of the battle cleans it.
+inline constexpr Text kBattleQueue = "Competition";
+// The key of the looped machine-gun sound.
+inline constexpr Text kMachineGunLoop = "SOUND_MACHINEGUN";
 
 }  // namespace sortie::frame

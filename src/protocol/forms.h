@@ -1,4 +1,4 @@
-// The nodes that every screen hangs from.
+// The nodes that every screen hangs from, and the host's own nodes that several modules find.
 #pragma once
 
 #include "host/types.h"
@@ -18,5 +18,11 @@ inline constexpr Text kJuniorForm = "Main_InterfaceForm_Junior";
 inline constexpr Text kSeniorForm = "Main_InterfaceForm_Senior";
 inline constexpr Text kDialogForm = "Main_InterfaceForm_Dialog";
 inline constexpr Text kNoviceForm = "Main_InterfaceForm_Novice";
+
+// Its caption, which leaves with any close-up, the senior form's drop-down button, and the Monte
+// Carlo screen.
+inline constexpr Text kCaptionBox = "Main_InterfaceForm_Junior_Telex";
+inline constexpr Text kDropDownButton = "Main_InterfaceForm_Senior_DropDownBT";
+inline constexpr Text kMonteCarloScreen = "Main_InterfaceForm_MonteCarloBG";
 
 }  // namespace sortie

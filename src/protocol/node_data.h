@@ -132,6 +132,7 @@ inline constexpr Text skin_item{"skin_item"};
 inline constexpr Text tag{"tag"};
 inline constexpr Text type{"type"};
 
-// Last, because it hides the type of the same name.
+// What `Type1` holds on a tile that shows an award of a chapter.
+inline constexpr Text kChapterAward = "Chapter";
 
 }  // namespace sortie::data

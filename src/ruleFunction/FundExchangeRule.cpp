@@ -42,7 +42,7 @@ Exchange fund_convert_rob(double percent, double, double, double capacity_cost) 
 }
 
 double action_to_second(double points, double points_an_hour) {
-  return std::floor(points / (points_an_hour / kHour));
+  return std::floor(points / (points_an_hour / kSecondsPerHour));
 }
 
 std::optional<Exchange> fund_convert_action(double points_an_hour, double expect_earn) {

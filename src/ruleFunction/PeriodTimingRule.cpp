@@ -23,13 +23,13 @@ Period period_timing_equally(double length, double initiate_time, double refer_t
 // Open for a day on these days of each week, day 0 being that of the founding.
 template <int... kOpeningDays>
 Period Weekly(double, double initiate_time, double refer_time) {
-  if (refer_time < initiate_time) return {initiate_time, kDay};
-  const double week_start = period_timing_equally(kWeek, initiate_time, refer_time).first;
-  const double days_in = (refer_time - week_start) / kDay;
+  if (refer_time < initiate_time) return {initiate_time, kSecondsPerDay};
+  const double week_start = period_timing_equally(kSecondsPerWeek, initiate_time, refer_time).first;
+  const double days_in = (refer_time - week_start) / kSecondsPerDay;
   for (int day : {kOpeningDays...}) {
-    if (days_in < day + 1) return {week_start + kDay * day, kDay};
+    if (days_in < day + 1) return {week_start + kSecondsPerDay * day, kSecondsPerDay};
   }
-  return {week_start + kWeek, kDay};
+  return {week_start + kSecondsPerWeek, kSecondsPerDay};
 }
 
 constexpr Method kMethods[] = {

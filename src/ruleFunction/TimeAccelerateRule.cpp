@@ -8,8 +8,8 @@ namespace sortie::rules {
 namespace {
 
 Quote produce_accelerate_hour(double remain_time) {
-  const double hours = std::ceil(remain_time / kHour);
-  return {hours * kHour, hours};
+  const double hours = std::ceil(remain_time / kSecondsPerHour);
+  return {hours * kSecondsPerHour, hours};
 }
 
 Quote produce_accelerate_fix(double remain_time) { return {remain_time, 1}; }

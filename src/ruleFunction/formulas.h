@@ -2,6 +2,7 @@
 // and the method's arguments. All compute in reals, in the order written.
 #pragma once
 
+#include "base/calendar.h"
 #include "base/callable.h"
 
 namespace sortie::rules {
@@ -31,8 +32,6 @@ extern const FormulaModule kScoreScrambleRule;
 extern const FormulaModule kTimeAccelerateRule;
 extern const FormulaModule kWeightLockRatioRule;
 
-inline constexpr double kHour = 3600;
-inline constexpr double kDay = 86400;
-inline constexpr double kWeek = 7 * kDay;
+inline constexpr double kSecondsPerWeek = 7 * kSecondsPerDay;
 
 }  // namespace sortie::rules

@@ -22,8 +22,11 @@ std::optional<Quote> SteppedPrice(std::span<const PriceRow> table, double amount
 
 std::optional<Quote> PriceOfTime(double seconds) {
   // ACTION_ACCELERATE_TIME_TABLE and PRODUCE_ACCELERATE_TIME_TABLE have the same rows.
-  constexpr PriceRow kTimeTable[] = {
-      {60, 1}, {kHour, 20}, {kDay, 260}, {kWeek, 1000}, {30 * kDay, 3825}};
+  constexpr PriceRow kTimeTable[] = {{kSecondsPerMinute, 1},
+                                     {kSecondsPerHour, 20},
+                                     {kSecondsPerDay, 260},
+                                     {kSecondsPerWeek, 1000},
+                                     {30 * kSecondsPerDay, 3825}};
   return SteppedPrice(kTimeTable, seconds);
 }
 

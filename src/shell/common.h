@@ -3,6 +3,7 @@
 
 #include "base/module.h"
 #include "host/messages.h"
+#include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/shell_events.h"
@@ -14,9 +15,6 @@ constexpr Occasion Login(LoginEventId id) {
   return On<TriggerRegisterEvLoginCustomEventIdEvent>(id);
 }
 constexpr Occasion Hint(HintEventId id) { return On<TriggerRegisterEvHintCustomEventIdEvent>(id); }
-
-// The storage key of the remembered server.
-inline constexpr Text kStoredServerKey = "AREA_CODE";
 
 std::string DeviceLanguage();
 // Whether the device's language code is among these, which are joined by ",".

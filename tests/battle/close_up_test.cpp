@@ -231,14 +231,14 @@ TEST_F(CloseUpRemoval, EarlyRequestIsDroppedAndALaterOneClearsBothLayers) {
        {nodes.base, nodes.name_label, nodes.rarity_icon, portrait.base, portrait.rarity_icon}) {
     EXPECT_FALSE(Exists(name)) << name;
   }
-  EXPECT_FALSE(Exists(battle::kCaptionBox));
+  EXPECT_FALSE(Exists(kCaptionBox));
 }
 
 TEST_F(CloseUpRemoval, UnitWithoutAKeyIsRemovedAtOnce) {
   const CloseUp nodes = PlaceCloseUp(20);
   Send(FX_CLOSEUP_REMOVE_OBVERSE, {{"Role_Index", 20}});
   EXPECT_FALSE(Exists(nodes.base) || Exists(nodes.name_label) || Exists(nodes.rarity_icon));
-  EXPECT_FALSE(Exists(battle::kCaptionBox));
+  EXPECT_FALSE(Exists(kCaptionBox));
 }
 
 TEST_F(CloseUpRemoval, RemovalAtTheActionsEndLeavesTheLabel) {
@@ -268,7 +268,7 @@ TEST_F(CloseUpRemoval, OlderDestructionsKnowNoCrash) {
     EXPECT_EQ(Only(Removals(nodes.name_label)).time, sinks);
     EXPECT_THAT(Pos(nodes.image), IsAt(0, -75000));
     EXPECT_THAT(Created("guaiwubaozha"), SizeIs(explodes));
-    EXPECT_EQ(Exists(battle::kCaptionBox), !explodes);
+    EXPECT_EQ(Exists(kCaptionBox), !explodes);
   }
 }
 

@@ -6,7 +6,6 @@
 namespace sortie::headless {
 namespace {
 
-using battle::kCaptionBox;
 using battle::kCutInLayer;
 
 constexpr Text kModule = "CompetitionSkillOne";

@@ -273,7 +273,7 @@ TEST_F(UnitDestroyed, OthersExplodeAndSinkAlsoOnThePlayLayer) {
   EXPECT_EQ(explosion.scale_x, 230);
   EXPECT_TRUE(Exists(nodes.name_label));
   WaitUntil(1610);
-  EXPECT_FALSE(Exists(nodes.name_label) || Exists(battle::kCaptionBox));
+  EXPECT_FALSE(Exists(nodes.name_label) || Exists(kCaptionBox));
   EXPECT_EQ(Look(nodes.base).opacity, 0);
   EXPECT_THAT(Pos(nodes.image), IsAt(0, -75000));
   EXPECT_THAT(Sounds("monster_die"), IsEmpty());

@@ -24,7 +24,7 @@ class DuelTest : public BattleTest {
     }
     Holder(0, nodes.image, nodes.base);
     Holder(0, nodes.figure, nodes.image);
-    Holder(0, battle::kCaptionBox, kRootLayer);
+    Holder(0, kCaptionBox, kRootLayer);
     return nodes;
   }
 

@@ -5,6 +5,7 @@
 #include "battle/Competition/look_ahead.h"
 #include "battle/Competition/scouting.h"
 #include "battle/Competition/shot.h"
+#include "battle/playback.h"
 #include "host/skills.h"
 #include "kit/requests.h"
 #include "protocol/params.h"
@@ -15,6 +16,7 @@ namespace {
 using battle::CurrentEffectType;
 using battle::EffectType;
 using battle::Hit;
+using battle::MarkFootmanShot;
 using battle::SetEffectType;
 
 // Walks the hits of one kind from the current entry to the end of its action.
@@ -23,7 +25,7 @@ class Scan {
   explicit Scan(HitEventType kind) : kind_(kind) {}
 
   Shot Run() {
-    global::ADD_EFFECT_TYPE.Set(kind_ == kFootmanStrike ? "FOOTMAN" : "");
+    MarkFootmanShot(kind_ == kFootmanStrike);
     const auto action = RestOfAction();
     if (!action) return shot_;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "base/serial_params.h"
 #include "battle/CompetitionEffect/board.h"
 #include "battle/playback.h"
 #include "battle/unit_model.h"
@@ -13,12 +12,13 @@
 #include "host/models.h"
 #include "host/skills.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
+#include "kit/card_tile.h"
 #include "kit/guide.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
-#include "protocol/invoke_ids.h"
 #include "protocol/mouse_events.h"
 #include "protocol/node_data.h"
 
@@ -28,7 +28,6 @@ using namespace battle;
 
 namespace {
 
-constexpr Id kLevelToSkipRankedBattles = 20;
 constexpr Tag kWeaponSkillTag = 121;
 
 // The names through which other handlers reach whole sets of nodes.
@@ -50,11 +49,11 @@ struct NodeLists {
 
 bool OffersSkipping(const BaseDesign& design) {
   if (NoviceStepIsOpen(kFirstBattleStep)) return false;
-  const std::string kind = global::BATTLE_ATTACK_TYPE.String();
-  if (kind == "PVPREP" || kind == "PVE") return true;
-  if (PackageSwitch("SKIP_BATTLE") || global::BATTLE_REPLAY.Bool()) return true;
-  return design.skips_ranked_battles && kind == "PVP" &&
-         GetCraftLv(kCommanderCraft) >= kLevelToSkipRankedBattles;
+  const BattleKind kind = CurrentBattleKind();
+  if (kind == BattleKind::kRankedReplay || kind == BattleKind::kStage) return true;
+  if (PackageSwitch(kSkipBattleSwitch) || global::BATTLE_REPLAY.Bool()) return true;
+  return design.skips_ranked_battles && kind == BattleKind::kRanked &&
+         GetCraftLv(kCommanderCraft) >= kRankedButtonLevel;
 }
 
 void BuildSkipButton(NodeLists& lists) {
@@ -266,13 +265,6 @@ Skill WeaponSkill(Unit unit) {
   return weapon;
 }
 
-std::string ClassIcon(Appearance appearance) {
-  SerialParamTable inputs;
-  setSerialParamTableItem(inputs, kPrimarySlot, BoxList{appearance, "JDDT_MARK"});
-  const std::string own = Request(INVOKE_APPEARANCE_ICON_FOR_CODE, inputs).Primary().String();
-  return own.empty() ? RaceClassIcon(appearance) : own;
-}
-
 void LogUnit(Unit unit) {
   for (const Faculty faculty : GetCompetitionUnitVisibleSkillFaculties(unit)) {
     CommonLog(Concat("faculty: ", faculty));
@@ -309,10 +301,6 @@ void DescribeUnit(const Node& face, Unit unit) {
 }
 
 }  // namespace
-
-std::string RaceClassIcon(Appearance appearance) {
-  return LastItem(RaceStyle(appearance), "CLASS_SMALL_ICON").Picture();
-}
 
 void BuildBoard(const BaseDesign& design) {
   const QueueScope queue;

@@ -21,6 +21,4 @@ struct BaseDesign {
 // The skip button, a base for every unit, and the global lists of their nodes.
 void BuildBoard(const BaseDesign& design);
 
-std::string RaceClassIcon(Appearance appearance);
-
 }  // namespace sortie::competition_effect

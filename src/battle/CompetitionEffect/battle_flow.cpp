@@ -19,7 +19,7 @@ namespace sortie::competition_effect {
 
 void StartBattle() {
   CommonLog("battle starts");
-  Node(kSeniorForm + "_DropDownBT").Hide();
+  Node(kDropDownButton).Hide();
   CleanupQueuePRI(battle::kBattleQueue);
   CleanupQueuePRI("Load_BattleCard");
   global::BATTLE_UNIT_OBVERSE.Set(BoxList{});

@@ -186,7 +186,7 @@ void ShowTarget(const Entry& entry) {
   ComeIn(entry, several ? 300000 : 180000);
   ShowName(entry, several);
   if (several) ShowTargetPanel(entry, targets);
-  if (global::ADD_EFFECT_TYPE.String() == "FOOTMAN" && global::BOOL_MACHINEGUN_EFFECT.Bool()) {
+  if (IsFootmanShot() && global::BOOL_MACHINEGUN_EFFECT.Bool()) {
     ShowMachineGun(entry);
   }
   Release(0);
@@ -211,14 +211,14 @@ Millis FlashFaster(const Node& picture) {
 void ShowCloseUp(Side side, Row row) {
   const QueueScope queue;
   const std::string type = param::Type.String();
-  if (type == "Defense") CountForSeasonalGift();
+  if (type == kDefenderCloseUp) CountForSeasonalGift();
 
   const Unit unit = param::Role_Index.Int();
   const Entry entry{unit, side, row, CloseUp(unit)};
   Hold(unit);
   HideAtBattleEnd(0, entry.nodes.base);
   PlaceAtEdge(entry);
-  if (type == "Attack") {
+  if (type == kAttackerCloseUp) {
     ShowAttacker(entry);
   } else {
     ShowTarget(entry);
@@ -244,7 +244,7 @@ void ShowPictureCloseUp() {
   const Node arrived = picture.At(200);
   arrived.Run({ScaleTo(1000, direction * kPulseScale, kPulseScale),
                ScaleTo(1000, direction * kScale, kScale), Forever()});
-  Release((param::Type.String() == "Attack" ? FlashFaster(arrived) : arrived.time()) + 500);
+  Release((param::Type.String() == kAttackerCloseUp ? FlashFaster(arrived) : arrived.time()) + 500);
 }
 
 }  // namespace sortie::competition_effect

@@ -5,6 +5,7 @@
 #include "battle/CompetitionEffect/panels.h"
 #include "battle/unit_model.h"
 #include "host/models.h"
+#include "kit/battle_kind.h"
 #include "kit/forms.h"
 #include "kit/styles.h"
 #include "protocol/combat_data.h"
@@ -34,7 +35,7 @@ void AddHead(const Node& row, double x, Unit unit, bool survived, Text frame_pic
 Id Generation(Unit unit, Id slot) {
   if (battle::SideOf(unit).obverse) return Ask(INVOKE_BATTLE_SLOT_CARD_GENERATION, slot).Int();
   const IdList generations = global::ENEMY_GEN.Ids();
-  const bool unrecorded = generations.empty() && global::BATTLE_ATTACK_TYPE.String() != "PVPREP";
+  const bool unrecorded = generations.empty() && CurrentBattleKind() != BattleKind::kRankedReplay;
   return unrecorded ? slot : getValue(generations, slot);
 }
 

@@ -2,6 +2,7 @@
 #include "battle/CompetitionEffect/combat_data_sheet.h"
 #include "battle/CompetitionEffect/panels.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
 #include "protocol/combat_data.h"
 #include "protocol/forms.h"
 #include "protocol/globals.h"
@@ -96,7 +97,7 @@ void CombatDataList() {
   if (!view) return;
 
   // In the replay of a ranked record, the player's own units are the reverse side.
-  const bool swapped = global::BATTLE_ATTACK_TYPE.String() == "PVPREP";
+  const bool swapped = CurrentBattleKind() == BattleKind::kRankedReplay;
   const RowColours colours = RowColours::Of(swapped ? view->side.Opposite() : view->side);
   Id number = 0;
   for (const Tally& tally : TallySide(view->side, view->dealt)) AddRow(++number, tally, colours);

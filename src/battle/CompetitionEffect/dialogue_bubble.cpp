@@ -108,7 +108,7 @@ void Preload(Unit attacker, Model model, const Staging& staging) {
     const Unit target = param::Main_Role.Int();
     PreloadCloseUp(attacker, model);
     PreloadCloseUp(target, staging.model_of(target));
-    if (global::ADD_EFFECT_TYPE.String() == "FOOTMAN") PreloadCutIn(model);
+    if (IsFootmanShot()) PreloadCutIn(model);
   } else if (type == EffectType::kFeature) {
     PreloadCutIn(model);
   }

@@ -6,6 +6,7 @@
 #include "battle/record.h"
 #include "battle/round_phase.h"
 #include "battle/seasonal_event.h"
+#include "kit/buildings.h"
 #include "protocol/globals.h"
 
 namespace sortie::competition_effect {

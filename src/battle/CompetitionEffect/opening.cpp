@@ -7,8 +7,11 @@
 #include "battle/seasonal_event.h"
 #include "host/audio.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
+#include "kit/buildings.h"
 #include "kit/chapter_modes.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
 #include "protocol/ui_messages.h"
@@ -102,7 +105,7 @@ void DrawSeasonalGift() {
 void ResetForBattle(Millis dialogue_time) {
   ResetBattleGlobals(dialogue_time);
   StopPlayMusic();
-  Node("AboveBottomFrame").Hide();
+  Node(frame::kBottomFrame).Hide();
   CommonLog("opening show");
 }
 
@@ -162,8 +165,7 @@ Millis PlayCrossWipe(Millis start, Pieces pieces) {
 }
 
 void FinishOpening(Millis banner_end) {
-  const bool has_boss =
-      global::BATTLE_ATTACK_TYPE.String() == "PVE" && global::PASS_BOSS_BOOL.Bool();
+  const bool has_boss = CurrentBattleKind() == BattleKind::kStage && global::PASS_BOSS_BOOL.Bool();
   CommonLog(has_boss ? "boss battle" : "no boss");
   if (has_boss) SendByRelay(banner_end, FX_BOSS_WARNING);
 

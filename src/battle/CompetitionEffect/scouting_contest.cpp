@@ -7,6 +7,7 @@
 #include "battle/CompetitionEffect/board.h"
 #include "host/messages.h"
 #include "host/texts.h"
+#include "kit/forms.h"
 #include "kit/requests.h"
 #include "protocol/fx_messages.h"
 #include "protocol/globals.h"
@@ -64,7 +65,7 @@ void Panel::Build() const {
   SetProgressBarHideBackGround(0, enemy_bar, true);
   caption("_WordEnemy", "SC_083", 785000, "BattleInfo009");
 
-  Layer(0, glow, shade, "IC_013", 200000, PictureHeight(kBarFrame)).Pos(middle, kBarY).Z(530);
+  Layer(0, glow, shade, kClearColour, 200000, PictureHeight(kBarFrame)).Pos(middle, kBarY).Z(530);
   Sprite(0, glow + "_zhezhao", glow, "zc-004").Pos(0, 0);
   Sprite(0, own_glow, glow, "zc-006").Pos(7000, 0).Anchor(100, 50);
   Sprite(0, enemy_glow, glow, "zc-005").Pos(-7000, 0).Anchor(0, 50);

@@ -4,6 +4,7 @@
 #include "battle/playback.h"
 #include "battle/unit_base.h"
 #include "host/skills.h"
+#include "kit/forms.h"
 #include "protocol/params.h"
 
 namespace sortie::competition_effect {
@@ -20,7 +21,7 @@ Node ColumnOf(Unit unit) {
   const Node column(BaseName(unit) + "_StatusLayer");
   if (column.Exists()) return column;
   const Point2D home = BaseHome(unit);
-  return Layer(0, column, kImageBase, "IC_013", FaceWidth(), 20000)
+  return Layer(0, column, kImageBase, kClearColour, FaceWidth(), 20000)
       .Pos(home.x - FaceWidth() / 2, home.y + SideOf(unit).Pick(FaceHeight() / 2 + 20000, -70000.0))
       .Anchor(0, 0)
       .Z(900);

@@ -6,6 +6,7 @@
 #include "battle/CompetitionEffect/battle_globals.h"
 #include "battle/CompetitionEffect/board.h"
 #include "host/skills.h"
+#include "kit/forms.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
 #include "protocol/params.h"
@@ -50,7 +51,7 @@ void DrawRow(Unit unit) {
   const IdList statuses = TerrainStatuses(unit);
   if (statuses.empty()) return;
 
-  Layer(0, row, BackFaceName(unit), "IC_013", 90000, 30000).Anchor(0, 0).Pos(6000, RowY(unit));
+  Layer(0, row, BackFaceName(unit), kClearColour, 90000, 30000).Anchor(0, 0).Pos(6000, RowY(unit));
   double number = 1;
   for (const Status status : statuses) {
     const Node icon = Sprite(0, Concat(row, number), row, GetStatusIcon(status))

@@ -8,6 +8,7 @@
 #include "battle/seasonal_event.h"
 #include "battle/unit_base.h"
 #include "host/texts.h"
+#include "kit/buildings.h"
 #include "kit/requests.h"
 #include "protocol/fx_messages.h"
 #include "protocol/mouse_events.h"

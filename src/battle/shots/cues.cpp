@@ -1,5 +1,6 @@
 #include "battle/shots/cues.h"
 
+#include "battle/close_up.h"
 #include "battle/unit_base.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
@@ -18,12 +19,12 @@ void RememberTarget(const Shot& shot) {
 }
 
 void NameAttacker(const Shot& shot) {
-  param::Type.Set("Attack");
+  param::Type.Set(kAttackerCloseUp);
   param::Role_Index.Set(shot.attacker);
 }
 
 void NameDefender() {
-  param::Type.Set("Defense");
+  param::Type.Set(kDefenderCloseUp);
   param::Role_Index.Set(param::Main_Role.Get());
 }
 

@@ -70,7 +70,7 @@ void LabelDefaultServer() {
   if (!isNeedSignLogin()) return;
   if (!global::ConnectInGame.Bool() && global::Current_Area.String().empty()) {
     const TextList servers = VisibleServers();
-    if (servers.size() == 1) SetStorageKeyValue(shell::kStoredServerKey, servers.front());
+    if (servers.size() == 1) SetStorageKeyValue(kStoredServerKey, servers.front());
     if (Contains(servers, StoredServer())) LabelServer(StoredServer());
   }
   SendMessageToUI(UI_DEFAULT_SERVER_LABELLED);

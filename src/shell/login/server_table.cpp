@@ -30,7 +30,7 @@ void Take(Step step, Text server, const TextList& servers) {
     case kDone:
       return;
     case kStore:
-      return SetStorageKeyValue(shell::kStoredServerKey, server);
+      return SetStorageKeyValue(kStoredServerKey, server);
     case kLabel:
       return LabelServer(server);
     case kConnect:
@@ -75,7 +75,7 @@ TextList VisibleServers() {
   return servers;
 }
 
-std::string StoredServer() { return GetStorageKeyValue(shell::kStoredServerKey); }
+std::string StoredServer() { return GetStorageKeyValue(kStoredServerKey); }
 
 void LabelServer(Text server) {
   global::AREA_CURRENT_ZONE.Set(Concat("1", GetClientShow("SelectServer004")));

@@ -4,15 +4,6 @@
 #include "host/texts.h"
 
 namespace sortie::resourcepatch {
-namespace {
-
-constexpr Text kBarKey = "ANTI-QZ";
-
-}  // namespace
-
-bool AlternativePackIsBarred() { return GetStorageKeyValue(kBarKey) == "ON"; }
-void BarAlternativePack() { SetStorageKeyValue(kBarKey, "ON"); }
-
 std::string SizeOf(Text pack) { return GetDataPackageRemoteEntryDesc(pack, kPackSize); }
 bool IsUpToDate(Text pack) { return GetDataPackageEntryUpdateStatus(pack) == 0; }
 

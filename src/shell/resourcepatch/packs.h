@@ -12,10 +12,6 @@ inline constexpr Text kBasePack = "preinitial";
 inline constexpr Text kAlternativePack = "qz_pack";
 inline constexpr Text kVoicePack = "voice_pack_jp";
 
-// The storage value ANTI-QZ. Nothing switches it back.
-bool AlternativePackIsBarred();
-void BarAlternativePack();
-
 std::string SizeOf(Text pack);
 bool IsUpToDate(Text pack);
 TextList PendingOf(TextList packs);

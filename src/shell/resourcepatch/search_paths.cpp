@@ -1,6 +1,7 @@
 // The packs in which the host looks for content, and whether the alternative pack is among them.
 #include "base/lists.h"
 #include "base/text.h"
+#include "kit/data_packages.h"
 #include "kit/requests.h"
 #include "shell/resourcepatch/handlers.h"
 #include "shell/resourcepatch/packs.h"

@@ -3,6 +3,7 @@
 
 #include "base/lists.h"
 #include "base/text.h"
+#include "kit/data_packages.h"
 #include "shell/resourcepatch/handlers.h"
 #include "shell/resourcepatch/packs.h"
 

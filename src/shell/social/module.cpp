@@ -11,7 +11,7 @@ namespace {
 constexpr Id SOCIAL_LOG_SERVER_NUMBER = 12345;
 
 void LogServerNumber() {
-  const Box number = SerialCodeToEncryptData(GetStorageKeyValue(shell::kStoredServerKey), 3, "");
+  const Box number = SerialCodeToEncryptData(GetStorageKeyValue(kStoredServerKey), 3, "");
   CommonLog(isEncryptDataHasContent(number) ? Concat("server number: ", number.Int())
                                             : "no server number");
 }

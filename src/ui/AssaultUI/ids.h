@@ -1,6 +1,7 @@
 // The raid screen's own events, and the nodes that its handlers find by name.
 #pragma once
 
+#include "protocol/battle_frame.h"
 #include "protocol/forms.h"
 #include "protocol/mouse_events.h"
 #include "protocol/ui_messages.h"
@@ -21,7 +22,6 @@ inline constexpr Text kAssaultButton = "Main_InterfaceForm_assaultBG_Blackditu_a
 inline constexpr Text kFormationButton = "btn_guanka_biandui";
 inline constexpr Text kStagePanel = "Main_InterfaceForm_assaultBG_Blackditu_assaultditu";
 inline constexpr Text kCheckPanel = "Main_InterfaceForm_assaultBG_CheckBG";
-// The main interface's bottom bar.
-inline constexpr Text kBottomFrame = "AboveBottomFrame";
+using frame::kBottomFrame;
 
 }  // namespace sortie::assault_ui

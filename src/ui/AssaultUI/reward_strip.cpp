@@ -5,13 +5,13 @@
 #include "base/lists.h"
 #include "host/cards.h"
 #include "host/chapters.h"
+#include "host/funds.h"
 #include "host/production.h"
 #include "protocol/game_ids.h"
 
 namespace sortie::assault_ui {
 namespace {
 
-constexpr Id kHiddenFundType = 8;
 constexpr Tag kOtherTag = 82;
 constexpr Tag kOrdinaryTag = 83;
 constexpr Tag kMaterialTag = 1411;
@@ -41,7 +41,7 @@ Awards Collect(const ResourceList& cards, const ResourceList& funds) {
   return awards;
 }
 
-bool IsHidden(Fund fund) { return GetFundType(fund) == kHiddenFundType; }
+bool IsHidden(Fund fund) { return GetFundType(fund) == kHiddenType; }
 
 // A bag item stands on the shelf of each of its tags, and a costume once for each card it dresses.
 void ShelveFund(Shelves& shelves, Fund fund, const StripOptions& options) {

@@ -76,7 +76,7 @@ void DrawCardTile(const TileSlot& slot, Card card) {
 
 void DrawExperienceCardTile(const TileSlot& slot, Card card) {
   const Node tile = PlateTile(slot)
-                        .Keep(data::Type1, "Chapter")
+                        .Keep(data::Type1, data::kChapterAward)
                         .Keep(data::HarbourCard, card)
                         .OnClick(MOUSE_EXP_CARD_INFO);
   const Point2D centre = PictureCentre(kItemPlate);
@@ -96,7 +96,8 @@ void DrawItemTile(const TileSlot& slot, Fund fund, FundPicture picture) {
 
 void DrawCostumeTile(const TileSlot& slot, Fund fund) {
   if (slot.options.costumes_in_any_category) return DrawItemTile(slot, fund, kFundIcon);
-  const Node tile = PlateTile(slot).Keep(data::Type1, "Chapter").Keep(data::HarbourItem, fund);
+  const Node tile =
+      PlateTile(slot).Keep(data::Type1, data::kChapterAward).Keep(data::HarbourItem, fund);
   MarkAsCostume(tile, DrawItem(tile, fund, kFundIcon), fund);
 }
 

@@ -8,8 +8,8 @@
 #include "host/formations.h"
 #include "host/messages.h"
 #include "host/production.h"
-#include "host/system.h"
 #include "kit/card_totals.h"
+#include "kit/requests.h"
 #include "protocol/game_ids.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
@@ -130,10 +130,6 @@ IdList AttackFormation() { return GetCapsuleListInFormation(kAttackFormation, 1)
 
 double Tone(Card card) { return GetCardToneValue(card, 1); }
 
-double WithheldTone(Level stage, Card card) {
-  return TotalFor(GetChapterFormationExpense(stage, 0, kToneKind, kMetOrNot), card);
-}
-
 // Not in percentages, whose rounding would find 114 less 14 too little.
 bool IsTooTiredFor(Level stage, Card card) {
   return Tone(card) - WithheldTone(stage, card) < kRestedTone;
@@ -161,8 +157,6 @@ void AnnounceCurrentStage(bool dummy_battle) {
   SendMessageToCardDelay(0, CARD_SET_CURRENT_LEVEL);
 }
 
-std::string ContinueKey() {
-  return Concat("AssaultContinue_", GetStorageKeyValue("AREA_CODE"), "_", GetCurrentAccountID());
-}
+std::string ContinueKey() { return Concat("AssaultContinue_", ServerAndAccount()); }
 
 }  // namespace sortie::assault_ui

@@ -46,7 +46,6 @@ IdList AttackFormation();
 inline constexpr double kRestedTone = 100;
 double Tone(Card card);
 inline bool IsTired(Card card) { return Tone(card) < kRestedTone; }
-double WithheldTone(Level stage, Card card);
 // Whether it is tired once the stage has withheld its tone.
 bool IsTooTiredFor(Level stage, Card card);
 // Has the host tell the player who needs a rest.

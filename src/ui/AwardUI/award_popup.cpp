@@ -153,7 +153,7 @@ void ReceiveAward() {
   const Id mission = ClickedNode().Kept(data::ProduceLine).Int();
   CloseAwardPopup();
   global::CURRENT_TASK_PRODUCE_LINE.Set(mission);
-  ShowWaitBox("Connect");
+  ShowWaitBox(kConnectingWait);
   ui::OrderRule(mission);
 }
 

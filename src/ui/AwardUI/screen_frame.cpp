@@ -118,7 +118,7 @@ void ShowGreenSpots(Version version) {
 
 void SelectTab() {
   constexpr Millis kLoadTime = 200;
-  ShowWaitBox("Load");
+  ShowWaitBox(kLoadingWait);
   const Tag selected = ClickedNode().Kept(data::Button_Function).Int();
   for (int number = 0; const Tag tag : Node(kScreen).Kept(data::Button_Function).Ids()) {
     const TabLook& look = tag == selected ? kSelectedTab : kPlainTab;

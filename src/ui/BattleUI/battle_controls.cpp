@@ -2,6 +2,7 @@
 #include "host/crafts.h"
 #include "host/messages.h"
 #include "host/texts.h"
+#include "kit/battle_kind.h"
 #include "kit/node.h"
 #include "kit/requests.h"
 #include "protocol/globals.h"
@@ -10,10 +11,6 @@
 
 namespace sortie::battle_ui {
 namespace {
-
-// The commander levels at which a ranked battle shows the skip button, and obeys it.
-constexpr Id kRankedButtonLevel = 20;
-constexpr Id kRankedSkipLevel = 35;
 
 void TurnBases(bool backs_up) {
   for (const std::string& back : global::BATTLE_UNIT_REVERSE.Strings())
@@ -28,12 +25,12 @@ void ShowBackFaces() { TurnBases(true); }
 void ShowFrontFaces() { TurnBases(false); }
 
 void SkipBattle() {
-  const std::string type = global::BATTLE_ATTACK_TYPE.String();
-  const bool ranked = type == "PVP";
+  const BattleKind kind = CurrentBattleKind();
+  const bool ranked = kind == BattleKind::kRanked;
   const Id level = GetCraftLv(kCommanderCraft);
-  if (global::PASS_CONTROL.Bool() || global::BATTLE_REPLAY.Bool() || PackageSwitch("SKIP_BATTLE") ||
-      global::BOOL_DUMMY_BATTLE.Bool() || type == "PVPREP" ||
-      (ranked && level >= kRankedSkipLevel)) {
+  if (global::PASS_CONTROL.Bool() || global::BATTLE_REPLAY.Bool() ||
+      PackageSwitch(kSkipBattleSwitch) || global::BOOL_DUMMY_BATTLE.Bool() ||
+      kind == BattleKind::kRankedReplay || (ranked && level >= kRankedSkipLevel)) {
     SendMessageToScrambleChallengeDelay(0, SCRAMBLE_SKIP_TO_RESULT);
   } else if (ranked && level >= kRankedButtonLevel) {
     ShowWarningToast(GetClientShow("BattleInfo012", {Concat(kRankedSkipLevel)}));

@@ -10,6 +10,7 @@
 #include "protocol/params.h"
 #include "protocol/ui_messages.h"
 #include "ui/BattleUI/battle_screen.h"
+#include "ui/BattleUI/settlement/quick_settlement.h"
 
 namespace sortie::battle_ui {
 namespace {
@@ -27,10 +28,10 @@ bool WasStoryBattle() { return Contains(StoryLevels(), global::JUBEN_PASS_ID.Int
 
 void ClearStageForStory() {
   RemoveUINode(0, kBattleLayer, false);
-  CleanupQueuePRI("Competition");
-  Node("Main_InterfaceForm_BattleBG_chapter_BattleBackBT3").Remove();
-  Node("Main_InterfaceForm_lineupditu").Remove();
-  Node(frame::kQuickSettlement + "_AwardInfo").Remove();
+  CleanupQueuePRI(frame::kBattleQueue);
+  Node(frame::kLineupBackButton).Remove();
+  Node(frame::kLineupScreen).Remove();
+  Node(settlement::kPanel).Remove();
 }
 
 IdList Epilogues(Level level) { return GetChapterLevelDramaList(level, "EPILOGUE"); }
@@ -60,7 +61,7 @@ UiMessageId Settlement(bool quick) { return quick ? UI_QUICK_SETTLEMENT : UI_SET
 
 void DispatchBattleOver() {
   RemoveFrame();
-  Node("Main_InterfaceForm_Junior_Telex").Remove();
+  Node(kCaptionBox).Remove();
   global::Danweifang.Set(0);
 
   if (global::SHOW_END_DRAMA.Bool() && WasStoryBattle()) {

@@ -1,5 +1,6 @@
 // The controls of the combat-data panel, which the battle presentation draws.
 #include "host/messages.h"
+#include "kit/battle_kind.h"
 #include "kit/guide.h"
 #include "kit/node.h"
 #include "protocol/combat_data.h"
@@ -46,7 +47,7 @@ void LeaveCombatData() {
 }
 
 void SelectCombatDataView() {
-  const bool record = global::BATTLE_ATTACK_TYPE.String() == "PVPREP";
+  const bool record = CurrentBattleKind() == BattleKind::kRankedReplay;
   for (const View& view : kViews) {
     const Node tab(TabName(view.tab));
     const bool pressed = tab.name() == GetCurCustomMouseUINode();

@@ -4,6 +4,7 @@
 #include "host/messages.h"
 #include "host/texts.h"
 #include "kit/battle_awards.h"
+#include "kit/battle_kind.h"
 #include "kit/chapter_modes.h"
 #include "kit/forms.h"
 #include "kit/guide.h"
@@ -51,7 +52,7 @@ void TearDownSettlement() {
 
 void RebuildMainInterface() {
   CreateMainForms();
-  Node(kSeniorForm + "_DropDownBT").Show();
+  Node(kDropDownButton).Show();
   TearDownSettlement();
 }
 
@@ -141,7 +142,7 @@ void LeaveRecordReplay() {
   TearDownSettlement();
   ClearAllSpriteFrames(0);
   SendMessageForUIDelay(0, UI_LEAVE_RECORD_REPLAY);
-  global::BATTLE_ATTACK_TYPE.Set("PVP");
+  SetBattleKind(BattleKind::kRanked);
 }
 
 void LeaveRankedSettlement() {
@@ -163,7 +164,7 @@ void ReturnToMonteCarlo() {
   const bool won = ClickedNode().Kept(data::Bool_Win).Bool();
   RebuildMainInterface();
   const Millis back = won ? ShowNotice(0, GetClientShow("MonteCarlo008")) : 0;
-  Node(kMainForm + "_MonteCarloBG", back).Show();
+  Node(kMonteCarloScreen, back).Show();
   SendMessageForUIDelay(back, UI_MONTECARLO_REFRESH);
 }
 

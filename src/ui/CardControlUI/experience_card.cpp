@@ -114,7 +114,7 @@ void CloseExperienceCard() {
   CloseOneTimer(kTimer);
   Node(kPanel).Remove();
   PopBackButton();
-  if (Node(kMainForm + "_MonteCarloBG").Exists()) SendMessageForUIDelay(0, UI_MONTECARLO_REFRESH);
+  if (Node(kMonteCarloScreen).Exists()) SendMessageForUIDelay(0, UI_MONTECARLO_REFRESH);
 }
 
 }  // namespace sortie::card_control_ui

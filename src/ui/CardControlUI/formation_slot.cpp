@@ -3,6 +3,7 @@
 
 #include "host/chapters.h"
 #include "host/models.h"
+#include "kit/card_totals.h"
 #include "kit/styles.h"
 #include "ui/CardControlUI/names.h"
 #include "ui/CardControlUI/star_up.h"
@@ -22,15 +23,6 @@ constexpr Text kUpperTier = "xztk-004";
 // By way of a whole percentage. Dividing first makes 114 read as 112.
 double OnToneScale(double tone) { return 2 * std::floor(tone / 200 * 100); }
 
-double WithheldTone(Card card) {
-  double tone = 0;
-  for (const ResourceStruct& expense :
-       GetChapterFormationExpense(global::CURRENT_PASSID.Int(), 0, kToneKind, kMetOrNot)) {
-    if (GetCapsuleFromResourceStruct(expense) == card) tone += GetValueFromResourceStruct(expense);
-  }
-  return tone;
-}
-
 // A blinking stretch of the bar that ends at `end` percent of it.
 void MarkWithheld(const Node& bar, Text name, Text tier, double length, double end, Point2D inset) {
   Sprite(0, bar + name, bar, tier)
@@ -42,7 +34,7 @@ void MarkWithheld(const Node& bar, Text name, Text tier, double length, double e
 
 Node DrawToneBar(const Node& slot, Card card, double centre) {
   const double tone = OnToneScale(GetCardToneValue(card, 1));
-  const double withheld = OnToneScale(WithheldTone(card));
+  const double withheld = OnToneScale(WithheldTone(global::CURRENT_PASSID.Int(), card));
   const double upper = tone - kTier;
   const bool tired = upper < withheld;
   Node bar = ProgressBar(0, slot + "_TiredBase", slot, tired ? kEmptyTier : kLowerTier,
@@ -68,7 +60,7 @@ Node DrawToneBar(const Node& slot, Card card, double centre) {
 }
 
 void DrawSidePortrait(const Node& slot, Card card, Point2D corner) {
-  const std::string picture = LastItem(ModelStyle(GetCardModelId(card)), "SIDE_MINI").Picture();
+  const std::string picture = SideMiniature(GetCardModelId(card));
   const Node portrait = Sprite(0, slot + "_Icon", slot, picture).Anchor(100, 100).Pos(corner);
   Sprite(0, portrait + "_TankRank", portrait, GetRareResource(GetCardGenerationRare(card, 1), 1))
       .Anchor(0, 0)

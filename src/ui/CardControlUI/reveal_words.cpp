@@ -5,6 +5,7 @@
 #include "host/models.h"
 #include "host/texts.h"
 #include "host/voices.h"
+#include "kit/data_packages.h"
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "ui/CardControlUI/names.h"
@@ -190,7 +191,7 @@ void RaiseGreeting(Card card, Version version) {
 }
 
 void OfferVoiceActors(Card card) {
-  if (GetStorageKeyValue("ANTI-QZ") != "ON" || PackageValue("CLOSE_CVNAME") == "OFF") return;
+  if (!AlternativePackIsBarred() || PackageValue("CLOSE_CVNAME") == "OFF") return;
   const TextList allowed = GetSystemAllowCVLanguageCodeList();
   int buttons = 0;
   for (const StyleItem actor : ItemsOf(LookStyle(card), "CV")) {

@@ -83,7 +83,7 @@ void DrawMaterial(const Node& panel, int index, const ui::Price& cost, Point2D p
   const Node frame = Sprite(0, Concat(panel, "_Material", index + 1), panel, kItemPlate).Pos(place);
   Sprite(0, frame + "_Itembottom", frame, kPlainItemFrame).Pos(PictureCentre(kItemPlate));
   Sprite(0, frame + "_ItemIcon", frame, FundIcon(cost.fund)).Pos(PictureCentre(kItemPlate));
-  TypeMark(frame, LastItem(FundStyles(cost.fund), "EQUTYPE").Picture());
+  TypeMark(frame, EquipmentType(cost.fund));
 
   const Node count = Label(0, Concat(panel, "_MaterialText", index + 1), panel,
                            Concat(getFundValue(cost.fund), "/", cost.amount), 18)
@@ -200,7 +200,7 @@ void OpenStarUpPanel(Version version) {
   const bool live = version == Version::kLive;
   const Card card = ClickedNode().Kept(data::Card_ID).Int();
   const StarUpCosts costs(card);
-  if (live) Node(kJuniorForm + "_Telex").Remove();
+  if (live) Node(kCaptionBox).Remove();
   Backdrop(kStarUpPanel, kJuniorForm, kClearColour, 500);
   const Node backdrop =
       FullScreen(0, kStarUpPanel + "_MaskBG", kStarUpPanel, "SC_140").TakeTouches();

@@ -1,4 +1,5 @@
 #include "battle/CompetitionEffect/duel.h"
+#include "battle/close_up.h"
 
 #include "battle/playback.h"
 #include "battle/unit_base.h"
@@ -33,8 +34,8 @@ void ShowSpeedStreak(Text frame_list, double direction) {
 void CloseUpRouter() {
   const QueueScope queue;
   CloneAllMessageParam();
-  AskForCloseUp(param::source_role.Int(), "Attack");
-  AskForCloseUp(param::target_role.Int(), "Defense");
+  AskForCloseUp(param::source_role.Int(), kAttackerCloseUp);
+  AskForCloseUp(param::target_role.Int(), kDefenderCloseUp);
 }
 
 void ShowSpeedStreakRight() { ShowSpeedStreak("suduxianbai", 1); }

@@ -4,6 +4,7 @@
 #include "battle/unit_model.h"
 #include "host/cards.h"
 #include "host/models.h"
+#include "kit/card_tile.h"
 #include "kit/styles.h"
 
 namespace sortie::competition_effect::dormant {
@@ -28,7 +29,7 @@ void LineUpStars(const Node& holder, Card card) {
 void DrawEmblem(const Node& face, Unit unit) {
   const Millis time = face.time();
   const Appearance appearance = GetCompetitionUnitAppearanceId(unit);
-  const std::string picture = LastItem(ModelStyle(BaseModel(unit)), "SIDE_MINI").Picture();
+  const std::string picture = SideMiniature(BaseModel(unit));
   const Node emblem = Sprite(time, HpBarName(unit) + "_Icon", face, picture)
                           .Anchor(50, 0)
                           .Pos(FaceWidth() / 2 + 10000, 17000);

@@ -1,6 +1,7 @@
 // Two forerunners of the sabot's shot. Neither knows aircraft or area attacks.
 #include "battle/CompetitionSkillOne/ground_shell_shots.h"
 #include "battle/CompetitionSkillOne/sabot_duel.h"
+#include "battle/close_up.h"
 #include "battle/shots/laser.h"
 #include "battle/shots/weapon.h"
 #include "host/texts.h"
@@ -49,7 +50,7 @@ void GenericDuel(Shot shot) {
   const Millis fire =
       OpenGroundDuel(shot, {.sky_removal = SkyRemoval::kNever, .pause = PoseTime(shot)});
   const Millis arrival = FireFlatShot(shot, look, fire);
-  param::Type.Set("Defense");
+  param::Type.Set(kDefenderCloseUp);
   param::Role_Index.Set(shot.target);
   param::move_time.Set(2000);
   DriftTowardTarget(shot, arrival);

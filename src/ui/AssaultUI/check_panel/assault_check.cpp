@@ -4,7 +4,9 @@
 
 #include "base/serial_params.h"
 #include "host/texts.h"
+#include "kit/card_totals.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/globals.h"
 #include "protocol/invoke_ids.h"
 #include "protocol/node_data.h"
@@ -20,10 +22,9 @@ namespace sortie::assault_ui {
 namespace {
 
 constexpr double kScoreToSkip = 92;
-constexpr Text kLineupScreen = "Main_InterfaceForm_lineupditu";
-constexpr Text kLineupControls[] = {"_BattleBG_chapter_BattleBackBT3", "_BattleBG_chuji",
-                                    "_lineup_chapter_ChangeBottom",
-                                    "_lineup_chapter_EquipCondition_Button"};
+constexpr Text kLineupControls[] = {frame::kLineupBackButton, "Main_InterfaceForm_BattleBG_chuji",
+                                    "Main_InterfaceForm_lineup_chapter_ChangeBottom",
+                                    "Main_InterfaceForm_lineup_chapter_EquipCondition_Button"};
 
 // What the clicked control says. It is read first, because the panel may take the control away.
 struct Entrance {
@@ -84,9 +85,9 @@ bool MayEnter(const Entrance& entrance, Level stage) {
 }
 
 void CloseLineupScreen() {
-  if (!Node(kLineupScreen).Exists()) return;
-  Node(kLineupScreen).Remove();
-  for (const Text control : kLineupControls) Node(kMainForm + control).Remove();
+  if (!Node(frame::kLineupScreen).Exists()) return;
+  Node(frame::kLineupScreen).Remove();
+  for (const Text control : kLineupControls) Node(control).Remove();
 }
 
 void DrawFormationButton(const Entrance& entrance) {
@@ -118,7 +119,7 @@ void OfferSkipping(const Entrance& entrance, Level stage) {
   const bool was_on = global::SKIP_BATTLE_BOOL.Bool();
   const bool earned =
       entrance.semaphore && GetChapterLevelAchievementAssess(stage, kScoreMeasure) >= kScoreToSkip;
-  if (!earned && !PackageSwitch("SKIP_BATTLE")) {
+  if (!earned && !PackageSwitch(kSkipBattleSwitch)) {
     if (was_on) global::SKIP_BATTLE_BOOL.Set(false);
     return;
   }

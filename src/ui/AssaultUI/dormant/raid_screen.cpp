@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "host/messages.h"
+#include "kit/battle_kind.h"
 #include "kit/chapter_modes.h"
 #include "kit/forms.h"
 #include "kit/requests.h"
@@ -101,7 +102,7 @@ void dormant::OpenRaidScreen() {
   global::CURRENT_PASSID.Set(-1);
   global::SKIP_BATTLE_BOOL.Set(false);
   Node(kBottomFrame).Hide();
-  global::BATTLE_ATTACK_TYPE.Set("PVE");
+  SetBattleKind(BattleKind::kStage);
   SendMessageForUIDelay(0, UI_RAID_BUILD_BANNER);
 
   DrawBackground();

@@ -50,7 +50,7 @@ void DrawGrade(Panel panel, const Grade& grade, Version version) {
   const bool live = version == Version::kLive;
   const bool english = WordArtIsEnglish();
 
-  if (!english && !(live && PackageSwitch("ATTRI_EXTRA_MODE"))) {
+  if (!english && !(live && PackageSwitch(kExtraAttributeSwitch))) {
     draw("_Text1", getValue(words, 1), live ? 224000 : 124000);
     draw("_Text2", getValue(words, 2), live ? 274000 : 174000);
     draw("_Text3", letter, live ? 326000 : 226000);

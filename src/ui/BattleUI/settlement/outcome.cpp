@@ -5,7 +5,6 @@
 #include "kit/requests.h"
 #include "kit/styles.h"
 #include "protocol/game_ids.h"
-#include "protocol/globals.h"
 
 namespace sortie::battle_ui::settlement {
 namespace {
@@ -24,14 +23,6 @@ TextList GradePictures(Text mode_code, const Grade& grade) {
 }
 
 }  // namespace
-
-BattleKind CurrentBattleKind() {
-  const std::string kind = global::BATTLE_ATTACK_TYPE.String();
-  if (kind == "PVE") return BattleKind::kStage;
-  if (kind == "PVP") return BattleKind::kRanked;
-  if (kind == "PVPREP") return BattleKind::kRankedReplay;
-  return BattleKind::kOther;
-}
 
 Grade GradeFor(double score) {
   Grade grade;

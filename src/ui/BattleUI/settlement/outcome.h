@@ -2,17 +2,12 @@
 #pragma once
 
 #include "host/types.h"
+#include "kit/battle_kind.h"
 #include "ui/version.h"
 
 namespace sortie::battle_ui::settlement {
 
 using ui::Version;
-
-enum class BattleKind { kStage, kRanked, kRankedReplay, kOther };
-BattleKind CurrentBattleKind();
-constexpr bool IsAgainstPlayer(BattleKind kind) {
-  return kind == BattleKind::kRanked || kind == BattleKind::kRankedReplay;
-}
 
 inline constexpr Text kWon = "WIN";
 inline constexpr Text kLost = "LOSE";

@@ -5,6 +5,7 @@
 #include "host/funds.h"
 #include "kit/battle_awards.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/globals.h"
 #include "ui/BattleUI/settlement.h"
 
@@ -44,8 +45,8 @@ void CloseBattle() {
 }  // namespace
 
 void SettleQuickly(Version version, bool auto_battle) {
-  StopSound(0, "SOUND_MACHINEGUN");
-  Node("AboveBottomFrame").Hide();
+  StopSound(0, frame::kMachineGunLoop);
+  Node(frame::kBottomFrame).Hide();
   const QuickLoot loot = CollectLoot(version);
   if (auto_battle && WonOnMasteredChapter()) return PopUpAwards(loot);
   ShowCompactPanel(loot, version, auto_battle);

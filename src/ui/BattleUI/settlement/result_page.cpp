@@ -13,6 +13,7 @@
 #include "kit/forms.h"
 #include "kit/guide.h"
 #include "kit/requests.h"
+#include "protocol/battle_frame.h"
 #include "protocol/globals.h"
 #include "protocol/params.h"
 #include "protocol/relay_events.h"
@@ -34,7 +35,7 @@ void LeaveBattle() {
        {frame::kBase, frame::kUiBase, frame::kPlayBase, frame::kPlayUiBase, frame::kImageBase}) {
     RemoveUINode(0, layer, false);
   }
-  CleanupQueuePRI("Competition");
+  CleanupQueuePRI(frame::kBattleQueue);
   if (global::DISCONNECT_LOCATION.String() != "BATTLE_DISCONNECT") {
     global::DISCONNECT_LOCATION.Set("END_BATTLE");
   }
@@ -45,8 +46,8 @@ void EndFirstBattle() {
   FinishNoviceStep(kFirstBattleStep);
   Node(frame::kImageBase).Remove();
   RemoveUINode(0, kBattleLayer, false);
-  Node(kMainForm + "_BattleBG_chapter_BattleBackBT3").Remove();
-  Node(kMainForm + "_lineupditu").Remove();
+  Node(frame::kLineupBackButton).Remove();
+  Node(frame::kLineupScreen).Remove();
   Node(kSeniorForm + "_BGImage").Show();
   PlayDrama(kFirstBattleDrama, UI_FIRST_BATTLE_DRAMA_OVER);
 

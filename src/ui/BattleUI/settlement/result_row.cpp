@@ -43,7 +43,7 @@ Node ResultRow::DrawLevel(Text name, Id level) const {
 }
 
 Node ResultRow::DrawSideIcon(Text name, Model model) const {
-  return Picture(name, LastItem(ModelStyle(model), "SIDE_MINI").Picture());
+  return Picture(name, SideMiniature(model));
 }
 
 void ResultRow::DrawRankMark(Text name, Text side_icon, Id rarity) const {

@@ -4,6 +4,8 @@
 #include "host/crafts.h"
 #include "host/production.h"
 #include "host/texts.h"
+#include "kit/buildings.h"
+#include "kit/chapter_modes.h"
 #include "kit/forms.h"
 #include "kit/item_tile.h"
 #include "kit/requests.h"
@@ -27,9 +29,9 @@ void DrawCard(const Node& panel, Fund item) {
   const Node card = Sprite(0, panel + "_Bottom", panel, kItemCard).Pos(OnScreen(28, 50));
   Layer(0, card + "_Mask", card, kClearColour, PictureWidth(kItemCard), PictureHeight(kItemCard))
       .TakeTouches();
-  DrawItemCardPicture(card, kPlainItemFrame, item, LastItem(FundStyles(item), "EQUTYPE").Picture());
+  DrawItemCardPicture(card, kPlainItemFrame, item, EquipmentType(item));
   DrawItemCardTexts(card, item,
-                    {.named_by_position = true, .fit_names = PackageSwitch("ATTRI_EXTRA_MODE")});
+                    {.named_by_position = true, .fit_names = PackageSwitch(kExtraAttributeSwitch)});
   const Node close = Button(0, card + "_BT", card, kButton)
                          .Pos(Within(kItemCard, 50, 9))
                          .OnClick(MOUSE_ITEM_SOURCE_CLOSE);
@@ -53,7 +55,7 @@ void FillMadeFromRow(const Node& row, Tag rules) {
   Label(0, row + "_Text", row, GetClientShow("CustomHint015"), 20).Pos(PictureCentre(kRowPicture));
   for (const ProduceRule rule : GetProduceRuleFromTag(rules)) {
     for (const Tag recipe : kRecipeTags) {
-      if (!GetProduceRuleTags(rule, {recipe}).empty()) row.Keep(data::ProduceLine, rule);
+      if (RuleHasTag(rule, recipe)) row.Keep(data::ProduceLine, rule);
     }
   }
   row.OnClick(MOUSE_ITEM_SOURCE_MADE_FROM);
@@ -80,13 +82,6 @@ void FillGeneratorRow(const Node& row, StyleItem way, Fund item) {
       .Keep(data::Base_Formula, formula)
       .Keep(data::Fund, item)
       .OnClick(MOUSE_ENTER_BY_CODE);
-}
-
-IdList ChaptersOfMode(Text mode_code) {
-  IdList chapters = GetChapterNum();
-  std::erase_if(chapters,
-                [=](Chapter chapter) { return GetChapterModeCode(chapter) != mode_code; });
-  return chapters;
 }
 
 void ShowVolume(const Node& row, const Node& window, Text mode_code) {

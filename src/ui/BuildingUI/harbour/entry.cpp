@@ -45,7 +45,7 @@ void ReopenForFreeRefresh(Text timer) {
   constexpr Millis kReopen = 1000;
   Node(kRefreshPanel).Remove();
   if (!Node(kShop).Exists()) return;
-  ShowWaitBox("Connect");
+  ShowWaitBox(kConnectingWait);
   CloseOneTimer(timer);
   global::NavalPort_SelectAll.Set(false);
   Node(kShop).RemoveAt(kReopen);
@@ -68,7 +68,7 @@ void EnterShop() {
   });
   if (due.empty()) return SendMessageForUIDelay(0, UI_HARBOUR_LIST);
   // The list follows when the refresh has completed.
-  ShowWaitBox("Connect");
+  ShowWaitBox(kConnectingWait);
   ui::OrderRule(due.back());
 }
 

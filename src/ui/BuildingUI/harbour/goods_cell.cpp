@@ -191,9 +191,8 @@ Node CardHead(Text name, Text parent, Card card) {
                          .Pos(Within(kHeadFrame, 50, 0));
   if (const std::string icon = ClassIcon(card); !icon.empty())
     Sprite(0, strip + "_TankType", strip, icon).Anchor(0, 0).Pos(3000, 2000);
-  const Style style = ModelStyle(GetCardGenerateModelIDDetailed(card, 1));
   const Node side_view =
-      Sprite(0, strip + "_TankIcon", strip, LastItem(style, "SIDE_MINI").Picture())
+      Sprite(0, strip + "_TankIcon", strip, SideMiniature(GetCardGenerateModelIDDetailed(card, 1)))
           .Anchor(100, 0)
           .Pos(Within(kCardStrip, 100, 0));
   Sprite(0, side_view + "_TankRank", side_view, GetRareResource(GetRareFromUnitAppearance(card), 1))

@@ -150,7 +150,7 @@ void ShowRefreshedGoods() {
   if (Node(kShop).Exists()) {
     CloseOneTimer(kRefreshTimer);
     Node(kShop).Remove();
-    ShowWaitBox("Connect");
+    ShowWaitBox(kConnectingWait);
     SendMessageForUIDelay(1, UI_HARBOUR_LIST);
   }
   param::Client_Hint.Set(GetClientShow("NavalPort009"));

@@ -4,10 +4,10 @@
 #include "host/cards.h"
 #include "host/figures.h"
 #include "host/formations.h"
-#include "host/system.h"
 #include "host/texts.h"
 #include "kit/card_tile.h"
 #include "kit/item_tile.h"
+#include "kit/requests.h"
 #include "protocol/globals.h"
 #include "protocol/node_data.h"
 #include "ui/BuildingUI/harbour/shop.h"
@@ -30,8 +30,7 @@ Card LeaderOrAnyCard() {
 }
 
 Card FavouriteOr(Card other) {
-  const std::string stored = GetStorageKeyValue(
-      Concat("HeartSaveData_", GetStorageKeyValue("AREA_CODE"), "_", GetCurrentAccountID()));
+  const std::string stored = GetStorageKeyValue(Concat("HeartSaveData_", ServerAndAccount()));
   const Card favourite = stored.empty() ? 0 : HexStringToEncryptData(stored).Int();
   return favourite != 0 && Contains(OwnedRoleCards(), favourite) ? favourite : other;
 }

@@ -6,6 +6,7 @@
 #include "host/crafts.h"
 #include "host/skills.h"
 #include "host/texts.h"
+#include "kit/ammunition.h"
 #include "kit/card_tile.h"
 #include "kit/forms.h"
 #include "kit/item_tile.h"
@@ -151,18 +152,11 @@ void DrawFeatures(const Node& frame, Card card, const FeatureRow& look) {
   list.Arrange(kRowGroup, kRowFromLeft, 5000);
 }
 
-IdList Ammunition(Card card) {
-  IdList funds;
-  for (const Train train : GetCapsuleTrainForTrend(card, 1, kShellCategory)) {
-    for (const Id trend : GetTrendRangeFromTrain(train, kShellCategory)) {
-      const Faculty talent = GetCardGenerateTalentIDEx(card, 1, kShellCategory, trend);
-      for (const Skill skill : GetFacultySkillList(talent, 1)) {
-        const ResourceList costs = GetSkillConsume(skill, 2, kFundKind, kMetOrNot);
-        if (!costs.empty()) AddOnce(funds, GetFundFromResourceStruct(costs.front()));
-      }
-    }
-  }
-  return funds;
+// Each shell once.
+IdList Shells(Card card) {
+  IdList shells;
+  for (const Fund shell : Ammunition(card, 1, 1)) AddOnce(shells, shell);
+  return shells;
 }
 
 void DrawAmmunition(const Node& frame, Card card) {
@@ -170,7 +164,7 @@ void DrawAmmunition(const Node& frame, Card card) {
   constexpr Id kShellPicture = 8;
   const Node row = Layer(0, frame + "_Layer", frame, kClearColour, 560000, PictureHeight(kCell))
                        .Pos(220000, 10000);
-  for (Id number = 0; const Fund shell : Ammunition(card)) {
+  for (Id number = 0; const Fund shell : Shells(card)) {
     ++number;
     const Node cell = Sprite(0, Concat(row, "_Icon", number), row, kCell).InFlow(kRowGroup);
     Sprite(0, Concat(row, "_Iconjutidanyao", number), cell, GetFundResource(shell, kShellPicture))

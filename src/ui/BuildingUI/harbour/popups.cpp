@@ -51,7 +51,9 @@ Node NoteClickedGood() {
   return good;
 }
 
-bool IsChapterAward(const Node& good) { return good.Kept(data::Type1).String() == "Chapter"; }
+bool IsChapterAward(const Node& good) {
+  return good.Kept(data::Type1).String() == data::kChapterAward;
+}
 
 Price CardPrice(const Node& good) {
   return KeptPrice(good, data::HarbourCardMoney, data::HarbourCardCost);

@@ -34,7 +34,7 @@ void DressItem(const Node& button, Fund fund) {
   LevelMark(0, button + "_ItemLevelMapping", button, AskItemMarks(fund).level)
       .Pos(PictureWidth(kItemPlate) - 5000, PictureHeight(kItemPlate) - 5000)
       .Scale(65);
-  TypeMark(button, LastItem(FundStyles(fund), "EQUTYPE").Picture()).Pos(6000, 6000);
+  TypeMark(button, EquipmentType(fund)).Pos(6000, 6000);
 }
 
 }  // namespace
