@@ -17,7 +17,8 @@ std::vector<Stretch> ActionsIn(Stretch stretch) {
 
 Text Hit::DamageState() const {
   if (damage() <= 0) return "";
-  const double share_left = Share(hp_after(), GetCompetitionRoleAttribute(target(), "MAXHP"));
+  const double share_left =
+      Share(hp_after(), GetCompetitionRoleAttribute(target(), attribute::kMaxHp));
   return share_left <= 25 ? "Huge" : "Little";
 }
 

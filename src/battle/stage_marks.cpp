@@ -102,7 +102,7 @@ void ShowMark(const Mark& mark, Text value, const RangeMarkOptions& options) {
 
 void ShowVerdict(Text label, Text back_face, double distance) {
   const Unit unit = Node(back_face).Kept(data::Role).Int();
-  const bool falls_short = distance > GetCompetitionRoleAttribute(unit, "RANGE");
+  const bool falls_short = distance > GetCompetitionRoleAttribute(unit, attribute::kRange);
   Label(kMarksStart, label, back_face, "", 18)
       .Anchor(0, 0)
       .Pos(56000, 30000)

@@ -27,11 +27,11 @@ Model BaseModel(Unit unit) {
   return GetModelIDFromDetailedAppearance(GetCompetitionUnitAppearanceId(unit));
 }
 
-bool IsAircraft(Unit unit) { return GetCompetitionRoleAttribute(unit, "AIRCRAFT") > 0; }
+bool IsAircraft(Unit unit) { return GetCompetitionRoleAttribute(unit, attribute::kAircraft) > 0; }
 
 Id FootmanFigures(Unit unit) {
-  const double percent = PercentOfMaximum(GetCompetitionRoleAttribute(unit, "MP"),
-                                          GetCompetitionRoleAttribute(unit, "MAXMP"));
+  const double percent = PercentOfMaximum(GetCompetitionRoleAttribute(unit, attribute::kMp),
+                                          GetCompetitionRoleAttribute(unit, attribute::kMaxMp));
   return Ask(INVOKE_FOOTMAN_COUNT_BY_TWENTY, std::floor(percent)).Int();
 }
 

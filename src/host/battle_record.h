@@ -91,6 +91,18 @@ HitResult GetHitResult();
 bool GetHasHitQuality(HitQuality quality);
 
 enum AttributeKind { kHitPoints = 0, kOtherAttribute = 1 };
+// The unit attributes that modules ask for by name, spelt as the record keeps them.
+namespace attribute {
+inline constexpr Text kHp = "HP";
+inline constexpr Text kMaxHp = "MAXHP";
+inline constexpr Text kMp = "MP";
+inline constexpr Text kMaxMp = "MAXMP";
+inline constexpr Text kRange = "RANGE";
+inline constexpr Text kScout = "SCOUT";
+inline constexpr Text kReveal = "REVEAL";
+inline constexpr Text kPower = "POWER";
+inline constexpr Text kAircraft = "AIRCRAFT";
+}  // namespace attribute
 AttributeKind GetCompetitionAttrAddType();
 // The name of the attribute that changes.
 std::string GetCompetitionAttrChangeType();

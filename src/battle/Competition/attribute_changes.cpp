@@ -20,7 +20,7 @@ bool ChangesHp() { return GetCompetitionAttrAddType() == kHitPoints; }
 void AnnounceChange(FxMessageId id) { SendMessageToCompetitionEffect(id, {GetCurEventPromoter()}); }
 
 void UpdateExposure() {
-  if (GetCompetitionAttrChangeType() != "REVEAL") return;
+  if (GetCompetitionAttrChangeType() != attribute::kReveal) return;
   param::CompetitionRole.Set(GetCurEventPromoter());
   SendMessageToCompetitionEffect(FX_EXPOSURE_UPDATE);
 }
@@ -31,7 +31,7 @@ void NameUnits() {
 }
 
 bool ChangesFootmen(HitEventType kind) {
-  return GetCompetitionRoleAttribute(GetCurEventPromoter(), "MAXMP") > 0 &&
+  return GetCompetitionRoleAttribute(GetCurEventPromoter(), attribute::kMaxMp) > 0 &&
          GetHitEventType() == kind;
 }
 

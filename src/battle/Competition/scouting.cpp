@@ -71,7 +71,7 @@ void MergeScouting() {
     }
     scouts.push_back(scout);
     means.push_back(Mean(values));
-    exposure_maxima.push_back(GetCompetitionObjectAttributeRangeMax(scout, "REVEAL"));
+    exposure_maxima.push_back(GetCompetitionObjectAttributeRangeMax(scout, attribute::kReveal));
   }
   global::OBSERVE_ROLE_ARRAY.Set(scouts);
   global::OBSERVE_ROLEDAMAGE_ARRAY.Set(means);

@@ -21,14 +21,15 @@ constexpr Id kSecondScaleParam = 40047;
 constexpr Id kAoyiParam = 40039;
 
 double HpRate(Unit unit) {
-  const double maximum = GetCompetitionRoleAttribute(unit, "MAXHP");
+  const double maximum = GetCompetitionRoleAttribute(unit, attribute::kMaxHp);
   if (unit == kNoUnit || maximum == 0) return 0;
-  return std::floor(GetCompetitionRoleAttribute(unit, "HP") * 100 / maximum);
+  return std::floor(GetCompetitionRoleAttribute(unit, attribute::kHp) * 100 / maximum);
 }
 
 bool IsBlocked(const Shot& shot, Unit attacker) {
   return HitLanded() && shot.block_test_damage > 0 &&
-         100 * shot.block_test_damage <= 30 * GetCompetitionRoleAttribute(attacker, "POWER");
+         100 * shot.block_test_damage <=
+             30 * GetCompetitionRoleAttribute(attacker, attribute::kPower);
 }
 
 void SetOutcome(const Shot& shot, Unit attacker) {

@@ -43,7 +43,7 @@ void DismissTargets(Unit aimed_at, Millis time) {
   }
 
   param::Role_Index.Set(aimed_at);
-  if (GetCompetitionRoleAttribute(aimed_at, "HP") > 0) {
+  if (GetCompetitionRoleAttribute(aimed_at, attribute::kHp) > 0) {
     SendMessageForCompetitionEffectDelay(
         time, side.Pick(FX_CLOSEUP_REMOVE_OBVERSE, FX_CLOSEUP_REMOVE_REVERSE));
   }

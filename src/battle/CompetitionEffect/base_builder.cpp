@@ -225,7 +225,7 @@ class BaseBuilder {
     Label(time_, badge + "_Num", badge, "", 22)
         .Anchor(0, 50)
         .Pos(28000, 0)
-        .Caption(IntToString(GetCompetitionRoleAttribute(unit_, "SCOUT")));
+        .Caption(IntToString(GetCompetitionRoleAttribute(unit_, attribute::kScout)));
 
     const Node bar = ProgressBar(time_, ScoutBarName(unit_), base_, kExposureTrack, kExposureFill)
                          .Anchor(0, 50)
@@ -272,8 +272,8 @@ void LogUnit(Unit unit) {
   for (const Faculty faculty : HeldFaculties(unit)) CommonLog(Concat("held faculty: ", faculty));
   CommonLog(Concat("worn model: ", WornModel(unit)));
   CommonLog(Concat("marriage model: ", MarriageModel(GetCompetitionUnitAppearanceId(unit))));
-  CommonLog(Concat("range: ", GetCompetitionRoleAttribute(unit, "RANGE")));
-  CommonLog(Concat("most infantry: ", GetCompetitionRoleAttribute(unit, "MAXMP")));
+  CommonLog(Concat("range: ", GetCompetitionRoleAttribute(unit, attribute::kRange)));
+  CommonLog(Concat("most infantry: ", GetCompetitionRoleAttribute(unit, attribute::kMaxMp)));
 }
 
 void DescribeUnit(const Node& face, Unit unit) {

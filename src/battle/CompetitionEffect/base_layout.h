@@ -32,10 +32,12 @@ inline constexpr Text kLitLight = "zc-012";
 // Returns when the flash is over.
 Millis FlashLight(Millis start, Text light);
 
-inline bool HasInfantry(Unit unit) { return GetCompetitionRoleAttribute(unit, "MAXMP") > 0; }
+inline bool HasInfantry(Unit unit) {
+  return GetCompetitionRoleAttribute(unit, attribute::kMaxMp) > 0;
+}
 // The bases take no other value for an aircraft, though the playbacks do.
 inline bool IsFullyAirborne(Unit unit) {
-  return GetCompetitionRoleAttribute(unit, "AIRCRAFT") == 100;
+  return GetCompetitionRoleAttribute(unit, attribute::kAircraft) == 100;
 }
 
 inline constexpr int kInfantryIcons = 5;

@@ -109,8 +109,8 @@ void StoreSettlementLists() {
   for (const SettlementLists& lists : kSettlementLists) {
     for (const Unit unit : battle::UnitsOf(lists.side)) {
       lists.appearances.Append(GetCompetitionUnitAppearanceId(unit));
-      lists.full_hp.Append(GetCompetitionRoleAttribute(unit, "MAXHP"));
-      lists.hp_left.Append(GetCompetitionRoleAttribute(unit, "HP"));
+      lists.full_hp.Append(GetCompetitionRoleAttribute(unit, attribute::kMaxHp));
+      lists.hp_left.Append(GetCompetitionRoleAttribute(unit, attribute::kHp));
     }
   }
 }

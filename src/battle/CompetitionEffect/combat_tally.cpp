@@ -21,7 +21,8 @@ void Count(Tally& tally, const Hit& hit) {
   if (!hit.Landed()) return;
 
   ++tally.landed;
-  tally.firepower += GetCompetitionObjectAttributeAtProgress(hit.attacker(), "POWER", hit.position);
+  tally.firepower +=
+      GetCompetitionObjectAttributeAtProgress(hit.attacker(), attribute::kPower, hit.position);
   if (hit.Has(kRicochet)) ++tally.ricochets;
   if (hit.Has(kFatal)) ++tally.fatal;
 }

@@ -19,8 +19,9 @@ void DropDuelHpBar() {
   const Unit unit = global::ROLL_MAIN_ROLE.Int();
   const Node bar(CloseUp(unit).hp_bar);
   const double on_entry = bar.Kept(data::ProcessNum).Number();
-  const double now = std::floor(PercentOfMaximum(GetCompetitionRoleAttribute(unit, "HP"),
-                                                 GetCompetitionRoleAttribute(unit, "MAXHP")));
+  const double now =
+      std::floor(PercentOfMaximum(GetCompetitionRoleAttribute(unit, attribute::kHp),
+                                  GetCompetitionRoleAttribute(unit, attribute::kMaxHp)));
   DrainHpBar(bar.Fill(now), now, on_entry - now);
 }
 

@@ -22,7 +22,9 @@ double PercentOfLimit(double value) {
   return PercentOfMaximum(value, global::OBSERVE_ATTRI_LIMIT.Number());
 }
 
-double Exposure(Unit unit) { return PercentOfLimit(GetCompetitionRoleAttribute(unit, "REVEAL")); }
+double Exposure(Unit unit) {
+  return PercentOfLimit(GetCompetitionRoleAttribute(unit, attribute::kReveal));
+}
 
 double ExposureBarY(Unit unit) {
   if (GetCompetitionRoleParam(unit, kRoleSide) == 0) {

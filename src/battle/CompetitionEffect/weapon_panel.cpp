@@ -157,7 +157,7 @@ class WeaponPanel {
     constexpr Text kIcon = "zdxx-001";
     const Node icon = Picture("_tankshecheng", kIcon);
     icon.Pos(Inside(10000), height_ + 2000).Anchor(OuterAnchor(), 0);
-    const std::string range = IntToString(GetCompetitionRoleAttribute(unit, "RANGE"));
+    const std::string range = IntToString(GetCompetitionRoleAttribute(unit, attribute::kRange));
     PictureLabel(0, icon.name() + "_Num", icon, range, "num-battle_message-b")
         .Pos(side_.Pick(40000, -5000), PictureHeight(kIcon) / 2 - 5000)
         .Anchor(OuterAnchor(), 50);

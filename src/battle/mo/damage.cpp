@@ -27,8 +27,8 @@ bool BookWound(Millis time, const Wound& wound) {
 }
 
 Node LossBar(Millis time, Text name, Text parent, const Wound& wound) {
-  const double hp = GetCompetitionRoleAttribute(wound.unit, "HP");
-  const double maximum = GetCompetitionRoleAttribute(wound.unit, "MAXHP");
+  const double hp = GetCompetitionRoleAttribute(wound.unit, attribute::kHp);
+  const double maximum = GetCompetitionRoleAttribute(wound.unit, attribute::kMaxHp);
   const double before =
       hp + wound.loss > maximum ? 100 : PercentOfMaximum(hp + wound.loss, maximum);
   const double after = PercentOfMaximum(hp, maximum);

@@ -35,7 +35,8 @@ void LogVerdicts(Text distance) {
   }
   const std::optional<double> number = StringToInt(distance);
   for (const Text face : global::BATTLE_UNIT_REVERSE.Strings()) {
-    const double range = GetCompetitionRoleAttribute(Node(face).Kept(data::Role).Int(), "RANGE");
+    const double range =
+        GetCompetitionRoleAttribute(Node(face).Kept(data::Role).Int(), attribute::kRange);
     CommonLog(Concat("range: ", range));
     if (number) CommonLog(*number > range ? "out of range" : "in range");
   }

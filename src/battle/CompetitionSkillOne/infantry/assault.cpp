@@ -68,7 +68,7 @@ bool IsGeneric(const Assault& assault) { return assault.older && assault.kind.ol
 
 // There is a model for each of the nine strengths that the style data knows.
 Model SquadModel(const Assault& assault) {
-  const double strength = GetCompetitionRoleAttribute(assault.shot.attacker, "MP");
+  const double strength = GetCompetitionRoleAttribute(assault.shot.attacker, attribute::kMp);
   const Id count = Ask(INVOKE_FOOTMAN_COUNT_FOR_VALUE, strength).Int();
   if (count < 1 || count > 9) return 0;
   return IsGeneric(assault) ? param::footman_id.Int() : assault.kind.model;

@@ -33,7 +33,7 @@ Millis ThrowOnBoard(const Assault& assault, const Board& board) {
 }
 
 void LogSquad(const Assault& assault, const Squad& squad) {
-  CommonLog(Concat("MP===", GetCompetitionRoleAttribute(assault.shot.attacker, "MP")));
+  CommonLog(Concat("MP===", GetCompetitionRoleAttribute(assault.shot.attacker, attribute::kMp)));
   CommonLog(Concat("footmen shown===", squad.size()));
   CommonLog(Concat("Main_Role===", param::Main_Role.Int()));
   for (const Unit unit : global::RESIST_FOOTMAN_ROLE.Ids()) CommonLog(Concat("resists===", unit));
